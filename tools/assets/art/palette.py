@@ -20,4 +20,6 @@ def variants(pattern):
             f".{shade}{{stop-color:{value}}}.fill-{shade}{{fill:{value}}}.stroke-{shade}{{stroke:{value}}}"
             for shade, value in zip(SHADES, colour)
         ]
+        # An element of the class `only-3` is drawn in the third colour alone, which gives each its own silhouette.
+        rules += [f".only-{other}{{display:none}}" for other in range(1, len(COLOURS) + 1) if other != number]
         yield name, "".join(rules)
