@@ -67,6 +67,7 @@ private:
 
     void OpenScene(const std::string& name);
     void StartNewComponents();
+    void FreeDestroyedObjects();
 
     Devices& m_Devices;
     Screen m_Screen;
@@ -77,7 +78,7 @@ private:
     std::unique_ptr<ComponentList> m_Animating;
     std::vector<Handle<Component>> m_Starting;
     std::vector<Component*> m_Activating;
-    std::vector<std::unique_ptr<GameObject>> m_Destroyed;
+    std::vector<GameObject*> m_Destroyed;
 
     std::unique_ptr<GameObject> m_World;
     GameObject* m_PersistentRoot;

@@ -39,7 +39,7 @@ public:
     PointerEvent onUp;
     /// A press that began here has ended, wherever it did.
     PointerEvent onRelease;
-    /// A press began and ended here, and no area above took it for a drag.
+    /// A press began and ended here, and no area took it for a drag.
     PointerEvent onClick;
     /// These go to the area that was pressed (or is under the wheel) or, if it has no listener for onDrag
     /// (onWheel), to the nearest one above it in the hierarchy that has: a list scrolls from its buttons.
