@@ -5,7 +5,7 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/resources ${SNACKVOLT_DATA_DIR}/resources
 
 # The target `assets` turns the sources in assets/ into atlases and clips. Each step lists what it read in a
 # dependency file, so it runs only after a change; what it then finds in its cache, it does not make again.
-find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 
 function(add_asset_step kind output)
     set(stamp ${PROJECT_BINARY_DIR}/assets-${kind}.stamp)
@@ -21,3 +21,4 @@ endfunction()
 
 add_custom_target(assets ALL)
 add_asset_step(art ${SNACKVOLT_DATA_DIR}/assets)
+add_asset_step(sound ${SNACKVOLT_DATA_DIR}/assets/sounds)

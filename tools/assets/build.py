@@ -6,9 +6,10 @@ import sys
 from pathlib import Path
 
 from art import atlas
+from sound import clips
 from support import AssetError, default_cache
 
-BUILDERS = {"art": atlas.build}
+BUILDERS = {"art": atlas.build, "sound": clips.build}
 
 
 def write_stamp(stamp, source):
