@@ -18,8 +18,8 @@ namespace Files {
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
 
-/// The whole file, or nothing if it is missing or can't be read.
-std::optional<std::string> Read(const std::string& path);
+/// The file, or no more of it than `limit` bytes. Nothing if it is missing or can't be read.
+std::optional<std::string> Read(const std::string& path, std::size_t limit = std::string::npos);
 
 /// Replaces the file whole or not at all, making its folders first. Throws FileError.
 void WriteWhole(const std::string& path, std::string_view bytes);
