@@ -79,7 +79,8 @@ std::optional<std::string> FromHex(std::string_view text) {
     std::string bytes;
     for (; !text.empty(); text.remove_prefix(2)) {
         unsigned char byte = 0;
-        if (std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2) return std::nullopt;
+        if (std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2)
+            return std::nullopt;
         bytes += static_cast<char>(byte);
     }
     return bytes;

@@ -41,8 +41,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 
     const int month = DigitsAt(text, 5, 2);
     if (month < 1 || month > 12) return std::nullopt;
-    const DateTime parsed = FromCivil(DigitsAt(text, 0, 4), month, DigitsAt(text, 8, 2), DigitsAt(text, 11, 2),
-                                      DigitsAt(text, 14, 2), DigitsAt(text, 17, 2));
+    const DateTime parsed = FromCivil(DigitsAt(text, 0, 4), month, DigitsAt(text, 8, 2),
+                                      DigitsAt(text, 11, 2), DigitsAt(text, 14, 2), DigitsAt(text, 17, 2));
     // The 30th of February and the 25th hour roll over into a date that reads differently.
     if (parsed.ToString() != text) return std::nullopt;
     return parsed;

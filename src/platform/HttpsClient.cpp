@@ -22,7 +22,8 @@ std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* dest
 
 bool IsLoopback(const curl_sockaddr& address) {
     const void* raw = &address.addr;
-    if (address.family == AF_INET6) return IN6_IS_ADDR_LOOPBACK(&static_cast<const sockaddr_in6*>(raw)->sin6_addr);
+    if (address.family == AF_INET6)
+        return IN6_IS_ADDR_LOOPBACK(&static_cast<const sockaddr_in6*>(raw)->sin6_addr);
     return address.family == AF_INET &&
            ntohl(static_cast<const sockaddr_in*>(raw)->sin_addr.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
 }
@@ -44,7 +45,8 @@ HttpsResponse HttpsClient::Post(const HttpsRequest& request) const {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.formBody.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.formBody.size()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                     std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendToBody);

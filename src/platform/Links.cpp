@@ -14,8 +14,8 @@ namespace {
 
 bool IsPageOrMail(std::string_view address) {
     const bool hasControlCharacter = std::ranges::any_of(address, [](unsigned char c) { return c < ' '; });
-    return !hasControlCharacter &&
-           (address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:"));
+    return !hasControlCharacter && (address.starts_with("https://") || address.starts_with("http://") ||
+                                    address.starts_with("mailto:"));
 }
 
 bool IsUnreserved(char c) {

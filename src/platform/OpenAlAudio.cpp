@@ -22,7 +22,8 @@ constexpr double kLongestEffectSeconds = 6.0;
 /// The samples of one clip, in OpenAL's keeping.
 class Buffer {
 public:
-    Buffer(const WavLayout& layout, std::string_view file) : m_IsMusic(layout.Seconds() > kLongestEffectSeconds) {
+    Buffer(const WavLayout& layout, std::string_view file)
+        : m_IsMusic(layout.Seconds() > kLongestEffectSeconds) {
         const std::string_view samples = file.substr(layout.dataOffset, layout.dataSize);
         const std::size_t wholeFrames = samples.size() - samples.size() % layout.FrameSize();
         alGenBuffers(1, &m_Name);
@@ -100,8 +101,6 @@ class OpenAlSource final : public AudioSource {
 public:
     explicit OpenAlSource(OpenAlAudio& output) : m_Output(output) {
         alGenSources(1, &m_Name);
-        // Stereo music goes to the loudspeakers as it was mixed, not through the 3D panner.
-        alSourcei(m_Name, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
         m_Output.m_Sources.push_back(this);
     }
 

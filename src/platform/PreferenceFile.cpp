@@ -59,7 +59,8 @@ public:
     }
 
     void Run() {
-        while (NextRow()) {}
+        while (NextRow()) {
+        }
         sqlite3_reset(Get());
     }
 
@@ -200,7 +201,8 @@ void PreferenceFile::SetAside() {
         throw FileError{fmt::format("it is damaged and can't be set aside: {}", std::strerror(errno))};
     for (const char* companion : {"-wal", "-shm", "-journal"})
         std::rename((m_Path + companion).c_str(), (aside + companion).c_str());
-    Log::Error("The saved game in {} can't be read. It is kept as {}, and a new one is begun.", m_Path, aside);
+    Log::Error("The saved game in {} can't be read. It is kept as {}, and a new one is begun.", m_Path,
+               aside);
 }
 
 void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys& changed) {

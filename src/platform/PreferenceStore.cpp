@@ -16,7 +16,8 @@ constexpr int kCommitsBetweenRetries = 60;
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::string& folder) : m_File(PreferenceFile::Open(folder, m_Values)) {}
+PreferenceStore::PreferenceStore(const std::string& folder)
+    : m_File(PreferenceFile::Open(folder, m_Values)) {}
 
 PreferenceStore::~PreferenceStore() {
     // An exception may have cut a frame short, and half a frame must not be saved.

@@ -23,7 +23,8 @@ std::optional<WavLayout> ParseFormat(std::string_view format) {
     if (format.size() < kFormatSize) return std::nullopt;
     const WavLayout layout{.channels = static_cast<int>(LittleEndian(format.substr(2, 2))),
                            .sampleRate = static_cast<int>(LittleEndian(format.substr(4, 4)))};
-    const bool isPcm16 = LittleEndian(format.substr(0, 2)) == kPcmFormat && LittleEndian(format.substr(14, 2)) == 16;
+    const bool isPcm16 =
+        LittleEndian(format.substr(0, 2)) == kPcmFormat && LittleEndian(format.substr(14, 2)) == 16;
     if (!isPcm16 || layout.channels < 1 || layout.channels > 2 || layout.sampleRate <= 0) return std::nullopt;
     return layout;
 }
