@@ -7,6 +7,9 @@ import uuid
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+# There is already a program on every core, so rsvg-convert and sox only lose by starting threads of their own.
+_ENVIRONMENT = os.environ | {"RAYON_NUM_THREADS": "1", "OMP_NUM_THREADS": "1"}
+
 
 class AssetError(Exception):
     """A fault in a source file. The message names the file and is shown as it stands."""
@@ -16,7 +19,7 @@ def run(command, stdin=b""):
     """Runs a program and returns what it printed."""
     command = [str(word) for word in command]
     try:
-        done = subprocess.run(command, input=stdin, capture_output=True, check=False)
+        done = subprocess.run(command, input=stdin, capture_output=True, env=_ENVIRONMENT, check=False)
     except FileNotFoundError:
         raise AssetError(f"{command[0]} is not installed; run scripts/setup") from None
     if done.returncode != 0:
