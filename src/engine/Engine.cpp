@@ -9,6 +9,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/animation/TweenRunner.h"
+#include "engine/graphics/SpriteCatalog.h"
 #include "engine/input/Input.h"
 #include "platform/Devices.h"
 #include "platform/PreferenceStore.h"
@@ -30,6 +31,7 @@ Engine::Engine(Devices& devices, std::uint64_t seed)
       m_World(std::make_unique<GameObject>("World")),
       m_PersistentRoot(&m_World->AddChild("Persistent")),
       m_SceneRoot(&m_World->AddChild("Scene")) {
+    SpriteCatalog::Load(devices.assetFolder);
     if (g_Current != nullptr) throw std::logic_error("Only one engine can run at a time");
     g_Current = this;
     Time::Reset();

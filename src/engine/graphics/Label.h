@@ -42,6 +42,8 @@ public:
 
     /// The room that the text takes as drawn. This loads the fonts, so headless code avoids it.
     Vec2 MeasuredSize() const;
+    /// The same, placed in the object's own space.
+    Rect MeasuredBounds() const;
     /// How far the text had to shrink: 1 when it fits as it is.
     float FitScale() const;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace snackvolt {
+
+struct AtlasPage;
+
+/// One frame's triangles, gathered into as few batches of one texture as leaves the picture the same: what is
+/// added joins an earlier batch of its texture whenever it overlaps nothing that lies between.
+/// Clearing keeps the memory, so a steady frame allocates nothing.
+class DrawList {
+public:
+    /// One draw call.
+    struct Batch {
+        const AtlasPage* page = nullptr;
+        std::vector<CanvasVertex> vertices;
+        std::vector<Rect> parts;  ///< The bounds of each thing in it.
+        Rect bounds;
+
+        bool Overlaps(const Rect& area) const;
+    };
+
+    void Clear() { m_Count = 0; }
+    /// Adds triangles in front of everything so far. `bounds` must hold them all.
+    void Add(const AtlasPage& page, std::span<const CanvasVertex> vertices, Rect bounds);
+
+    /// From back to front.
+    std::span<const Batch> Batches() const { return {m_Batches.data(), m_Count}; }
+    int VertexCount() const;
+    bool operator==(const DrawList& other) const;
+
+private:
+    Batch& BatchFor(const AtlasPage& page, Rect bounds);
+
+    std::vector<Batch> m_Batches;
+    std::size_t m_Count = 0;
+};
+
+}  // namespace snackvolt

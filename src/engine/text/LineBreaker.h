@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace snackvolt {
+
+/// One line of a text. Its width is a share of the font size.
+struct TextLine {
+    std::u32string_view letters;
+    float width = 0;
+};
+
+/// Breaks a text at its line feeds, and wherever else a line would be wider than `width`: at a space, after a
+/// hyphen, or between Chinese or Japanese letters. A word is never split, so a line may still be too wide.
+std::vector<TextLine> BreakIntoLines(std::u32string_view text, float width);
+
+/// A space of any kind, which takes room but isn't drawn.
+bool IsBlank(char32_t letter);
+/// How far the pen moves from the letter at `index` to the next one, as a share of the font size.
+float PenStep(std::u32string_view letters, std::size_t index);
+
+}  // namespace snackvolt
