@@ -21,3 +21,12 @@ function(add_layer name)
     target_include_directories(${name} PUBLIC ${window})
     target_link_libraries(${name} PUBLIC ${LAYER_ON} PRIVATE ${LAYER_USES})
 endfunction()
+
+# add_program(NAME FOLDER library...)
+#
+# Makes the program NAME from FOLDER/main.cpp. Building it also builds the art and sound that it loads.
+function(add_program name folder)
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE CLI11::CLI11 ${ARGN})
+    add_dependencies(${name} assets)
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "harness/HeadlessGame.h"
+#include "harness/Player.h"
+#include "support/LogWatch.h"
+
+namespace snackvolt {
+
+/// The real game, headless. Set `options` as the test needs, then Launch.
+class GameTest : public testing::Test {
+protected:
+    /// Closes the running game, if any, and starts it again. With a data folder, that is a restart.
+    void Launch() { m_Game.emplace(options); }
+    void Close() { m_Game.reset(); }
+    static Devices& GetDevices() { return Engine::Current().GetDevices(); }
+
+    LogWatch log;
+    GameOptions options;
+
+private:
+    std::optional<HeadlessGame> m_Game;
+};
+
+}  // namespace snackvolt

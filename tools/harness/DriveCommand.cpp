@@ -1,0 +1,77 @@
+#include "harness/DriveCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "harness/Player.h"
+
+namespace snackvolt {
+namespace {
+
+constexpr std::string_view kSpaces = " \t\r";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    return first == text.npos ? std::string_view{}
+                              : text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+template <class T>
+T ParseWord(const std::vector<std::string>& words, std::size_t index, std::string_view expected) {
+    if (index >= words.size()) throw PlayError(fmt::format("Argument {} is missing", index + 1));
+    const std::string& word = words[index];
+    T value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
+        throw PlayError(fmt::format("\"{}\" is not {}", word, expected));
+    return value;
+}
+
+const DriveCommand& FindCommand(std::string_view name) {
+    for (const auto commands : {ScreenCommands()}) {
+        for (const DriveCommand& command : commands) {
+            if (command.name == name) return command;
+        }
+    }
+    throw PlayError(fmt::format("Unknown command \"{}\"", name));
+}
+
+}  // namespace
+
+DriveArguments::DriveArguments(std::string_view text) : m_Text(Trimmed(text)) {
+    std::istringstream words{m_Text};
+    for (std::string word; words >> word;)
+        m_Words.push_back(word);
+}
+
+const std::string& DriveArguments::Rest() const {
+    if (IsEmpty()) throw PlayError("An argument is missing");
+    return m_Text;
+}
+
+int DriveArguments::Integer(std::size_t index) const {
+    return ParseWord<int>(m_Words, index, "a whole number");
+}
+
+double DriveArguments::Number(std::size_t index) const {
+    return ParseWord<double>(m_Words, index, "a number");
+}
+
+std::string RunDriveCommand(std::string_view line) {
+    line = Trimmed(line);
+    const std::string_view name = line.substr(0, line.find_first_of(kSpaces));
+
+    nlohmann::ordered_json answer{{"ok", true}};
+    try {
+        FindCommand(name).run(DriveArguments{line.substr(name.size())}, answer);
+    } catch (const std::runtime_error& failure) {
+        answer = {{"ok", false}, {"error", failure.what()}};
+    }
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace snackvolt
