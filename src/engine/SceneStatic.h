@@ -36,7 +36,8 @@ private:
 template <class T, ResetOn kMoment = ResetOn::SceneEnd>
 class SceneStatic final : Resettable {
 public:
-    explicit SceneStatic(T first = T{}) : Resettable(kMoment), m_First(first), m_Value(std::move(first)) {}
+    SceneStatic() : SceneStatic(T{}) {}
+    explicit SceneStatic(T first) : Resettable(kMoment), m_First(first), m_Value(std::move(first)) {}
 
     SceneStatic& operator=(T value) {
         m_Value = std::move(value);
