@@ -61,7 +61,7 @@ HttpsResponse HttpsClient::Post(const HttpsRequest& request) const {
     }
 
     if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK)
-        return {.error = curl_easy_strerror(result)};
+        return {.error = curl_easy_strerror(result), .hungUp = result == CURLE_GOT_NOTHING};
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status / 100 != 2) return {.error = fmt::format("the server answered with status {}", status)};

@@ -141,6 +141,7 @@ std::vector<Key> KeysOf(Settings& settings) {
         Choice("ads.rewarded", settings.ads.rewarded, adBehaviours),
         Choice("ads.interstitial", settings.ads.interstitial, adBehaviours),
         Number("ads.seconds", settings.ads.seconds, 0.0f, 60.0f),
+        Switch("ads.online", settings.ads.online),
         Choice("store.purchase", settings.store.purchase, {"succeed", "cancel", "fail"}),
         Text("attribution.token", settings.attribution.token),
         Text("attribution.network", settings.attribution.network),

@@ -82,6 +82,7 @@ struct Settings {
         AdBehaviour rewarded = AdBehaviour::Succeed;
         AdBehaviour interstitial = AdBehaviour::Succeed;
         float seconds = 0;  ///< How long the placeholder card runs.
+        bool online = false;
     } ads;
 
     struct Store {
