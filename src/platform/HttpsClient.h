@@ -13,7 +13,7 @@ struct HttpsRequest {
 
 struct HttpsResponse {
     std::string body;
-    std::string error;  ///< Why there is no answer; empty when there is one.
+    std::string error;    ///< Why there is no answer; empty when there is one.
     bool hungUp = false;  ///< The server took the request and closed the connection without a word.
 
     bool Ok() const { return error.empty(); }

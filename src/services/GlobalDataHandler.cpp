@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/Engine.h"

@@ -46,7 +46,8 @@ void ADController::Awake() {
     });
 
     ads.onInterstitialLoaded.Subscribe(*this, [this] { m_LoadRetryDelay = 0; });
-    ads.onInterstitialLoadFailed.Subscribe(*this, [this](std::string_view error) { OnInterstitialLoadFailed(error); });
+    ads.onInterstitialLoadFailed.Subscribe(
+        *this, [this](std::string_view error) { OnInterstitialLoadFailed(error); });
     ads.onInterstitialShown.Subscribe(*this, [this] { SuspendGame(); });
     ads.onInterstitialShowFailed.Subscribe(*this, [](std::string_view error) {
         Log::Debug("An interstitial failed to show: {}", error);

@@ -8,8 +8,8 @@
 
 namespace snackvolt {
 
-/// The reward layer's ads glue: it runs rewarded videos, paces interstitials, and mutes the game and stops its
-/// time while an ad is on screen. One in the scene.
+/// The reward layer's ads glue: it runs rewarded videos, paces interstitials, and mutes the game and stops
+/// its time while an ad is on screen. One in the scene.
 class ADController final : public Component, public SceneInstance<ADController> {
 public:
     static inline GameStatic<float> fetchedV;  ///< "AdsActive" as last fetched.

@@ -15,7 +15,8 @@ void LocalStore::Purchase(const Component& buyer, Product product, Finished fini
 Routine LocalStore::Co_Purchase(Handle<const Component> buyer, Product product, Finished finished) {
     m_Confirmed.reset();
     if (PurchasePresenter* presenter = Port<PurchasePresenter>::Find())
-        presenter->ConfirmPurchase(product, [this](bool confirmed) { m_Confirmed = m_Confirmed.value_or(confirmed); });
+        presenter->ConfirmPurchase(product,
+                                   [this](bool confirmed) { m_Confirmed = m_Confirmed.value_or(confirmed); });
     else
         m_Confirmed = true;
 
@@ -25,7 +26,9 @@ Routine LocalStore::Co_Purchase(Handle<const Component> buyer, Product product, 
     } while (!m_Confirmed.has_value() && Port<PurchasePresenter>::Find() != nullptr);
 
     m_IsPurchasing = false;
-    if (buyer) finished(m_Confirmed.value_or(false) ? Settings::Current().store.purchase : PurchaseResult::Cancelled);
+    if (buyer)
+        finished(m_Confirmed.value_or(false) ? Settings::Current().store.purchase
+                                             : PurchaseResult::Cancelled);
 }
 
 }  // namespace snackvolt

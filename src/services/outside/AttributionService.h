@@ -10,7 +10,8 @@ namespace snackvolt {
 
 /// Where an install came from. Any field may be absent.
 struct Attribution {
-    std::optional<std::string> trackerName, trackerToken, network, campaign, adgroup, creative, clickLabel, adid;
+    std::optional<std::string> trackerName, trackerToken, network, campaign, adgroup, creative, clickLabel,
+        adid;
 };
 
 /// How the report of a session or an event went. Any text may be absent.

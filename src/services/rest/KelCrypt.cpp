@@ -11,7 +11,8 @@ std::string KelCrypt::AESEncrypt256(std::string_view input, std::string_view key
     return Ciphers::ToBase64(cipher + iv + GenerateNewHMAC(key, cipher));
 }
 
-std::optional<std::string> KelCrypt::AESDecrypt256(std::string_view input, std::string_view key, std::size_t ivSize) {
+std::optional<std::string> KelCrypt::AESDecrypt256(std::string_view input, std::string_view key,
+                                                   std::size_t ivSize) {
     const std::optional<std::string> decoded = Ciphers::FromBase64(input);
     if (!decoded || decoded->size() < ivSize + HMAC_SIZE) return std::nullopt;
 

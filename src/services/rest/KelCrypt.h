@@ -16,7 +16,8 @@ public:
     /// Every message gets a new random IV. `ivSize` is the cipher's block size, 32.
     static std::string AESEncrypt256(std::string_view input, std::string_view key, std::size_t ivSize);
     /// The text, still padded with NULs; an empty text if the HMAC is wrong; nothing if it is no message.
-    static std::optional<std::string> AESDecrypt256(std::string_view input, std::string_view key, std::size_t ivSize);
+    static std::optional<std::string> AESDecrypt256(std::string_view input, std::string_view key,
+                                                    std::size_t ivSize);
 
     static std::string getSha256Hash(std::string_view pw);
     static void setRandIV(std::string& iv);

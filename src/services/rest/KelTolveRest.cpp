@@ -47,8 +47,9 @@ bool KelTolveRest::HttpsPost(int id, std::string_view funcName, std::string_view
     const std::string& tolveKey = Settings::Current().rest.passPhrase;
     HttpsRequest request = getRequest();
     // The server expects the Base64 as it is, with no escaping of '+', '/' and '='.
-    request.formBody = fmt::format("serviceName={}&function={}&data={}&length={}", serviceName, funcName,
-                                   KelUtil::KelCrypt::AESEncrypt256(jsonStr, tolveKey, ivSize), Utf16Length(jsonStr));
+    request.formBody =
+        fmt::format("serviceName={}&function={}&data={}&length={}", serviceName, funcName,
+                    KelUtil::KelCrypt::AESEncrypt256(jsonStr, tolveKey, ivSize), Utf16Length(jsonStr));
 
     const HttpsResponse response = Engine::Current().GetDevices().https->Post(request);
     if (const std::optional<std::string> text = TextOf(response, tolveKey)) {
@@ -58,7 +59,8 @@ bool KelTolveRest::HttpsPost(int id, std::string_view funcName, std::string_view
 
     if (RequestIndicator* indicator = Port<RequestIndicator>::Find()) indicator->HideAfterFailure();
     Log::Warning("서버나 인터넷에 문제가 있습니다.");
-    Log::Warning("The request \"{}\" failed: {}", funcName, response.Ok() ? "the answer is not a message" : response.error);
+    Log::Warning("The request \"{}\" failed: {}", funcName,
+                 response.Ok() ? "the answer is not a message" : response.error);
     return false;
 }
 

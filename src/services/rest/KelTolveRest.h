@@ -22,7 +22,9 @@ public:
 
     /// Blocks until the answer is in or the time is up, and raises OnTolveResponse before it returns.
     /// Returns false, having raised nothing, if the server can't be reached or answers with no message.
-    bool post(int id, std::string_view funcName, std::string_view jsonStr) { return HttpsPost(id, funcName, jsonStr); }
+    bool post(int id, std::string_view funcName, std::string_view jsonStr) {
+        return HttpsPost(id, funcName, jsonStr);
+    }
     bool HttpsPost(int id, std::string_view funcName, std::string_view jsonStr);
     HttpsRequest getRequest() const;
 
