@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "core/CoreLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Port.h"
 
@@ -17,10 +18,11 @@ void ConnectPorts() {
 
 }  // namespace
 
-void BuildMainScene([[maybe_unused]] GameObject& root) {
+void BuildMainScene(GameObject& root) {
     // Services.
 
-    // Core.
+    // Core. A screen adds its root to GameManager::m_UIRootInfo.
+    BuildCore(root);
 
     // The stage.
 

@@ -15,8 +15,9 @@ namespace snackvolt {
 /// Reads and writes the game's JSON records. Loaders read the game's resources; savers write the editor's set
 /// folders, whole or not at all. Every operation throws DataError unless it says otherwise.
 ///
-/// The generic operations take Stage, ConveyerBeltInfo, WorldData, MysteryData, S_TreeData, SSD or GameData.
-/// They check the form of a record only: LoadStage and ValidateStage decide whether a stage can be played.
+/// Serialize and Deserialize take any record of json/RecordFields.h; files hold a Stage, the WorldData or a
+/// weight table, and the encrypted store an SSD. The generic operations check the form of a record only:
+/// LoadStage and ValidateStage decide whether a stage can be played.
 class DataManager {
 public:
     DataManager() = delete;

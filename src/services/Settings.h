@@ -41,6 +41,8 @@ struct Settings {
         std::string salt;  ///< Eight raw bytes.
         std::string namePhrase;
         std::string valuePhrase;
+
+        bool operator==(const Preferences&) const = default;
     } preferences;
 
     struct TimeServer {

@@ -1,12 +1,15 @@
 #include "harness/HeadlessGame.h"
 
+#include "core/GameManager.h"
 #include "harness/Player.h"
 
 namespace snackvolt {
 namespace {
 
-/// The scene's first frame, seven loading steps, and the frame in which the first stage is set up.
-constexpr int kLoadingFrames = 9;
+bool IsLoaded() {
+    const GameManager* manager = GameManager::FindInstance();
+    return manager != nullptr && manager->IsLoaded();
+}
 
 GameOptions WithoutWindow(GameOptions options) {
     options.devices.headless = true;
@@ -17,7 +20,10 @@ GameOptions WithoutWindow(GameOptions options) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(GameOptions options) : m_Game(WithoutWindow(std::move(options))) {
-    Player::RunFrames(kLoadingFrames);
+    while (!IsLoaded())
+        Player::RunFrames(1);
+    // The first stage is set up a frame after the title has asked for it.
+    Player::RunFrames(1);
 }
 
 }  // namespace snackvolt
