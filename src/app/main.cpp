@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "app/WindowLoop.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Window.h"
 
 using namespace snackvolt;
 
@@ -21,7 +23,9 @@ int main(int argc, char** argv) {
 
     try {
         if (options.devices.dataFolder.empty()) options.devices.dataFolder = Files::UserDataFolder();
+        Window window{"Snackvolt", kDesignSize};
         Game game{options};
+        RunInWindow(game.GetEngine(), window);
         return 0;
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());

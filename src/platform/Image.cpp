@@ -64,10 +64,10 @@ void Image::Fill(Pixel pixel) {
     std::ranges::fill(m_Pixels, pixel);
 }
 
-Image Image::Cropped(int width, int height) const {
+Image Image::Cropped(int left, int top, int width, int height) const {
     Image part{width, height};
-    for (int y = 0; y < std::min(height, m_Height); ++y)
-        std::copy_n(Row(y), std::min(width, m_Width), part.Row(y));
+    for (int y = 0; y < std::min(height, m_Height - top); ++y)
+        std::copy_n(Row(top + y) + left, std::clamp(m_Width - left, 0, width), part.Row(y));
     return part;
 }
 

@@ -32,8 +32,8 @@ public:
     Pixel At(int x, int y) const { return Row(y)[x]; }
 
     void Fill(Pixel pixel);
-    /// The top left part of that size, clear wherever it reaches beyond this image.
-    Image Cropped(int width, int height) const;
+    /// A part that starts inside this image, and is clear wherever it reaches beyond it.
+    Image Cropped(int left, int top, int width, int height) const;
     /// Half as wide and as high; each pixel is the mean of four.
     Image Halved() const;
 

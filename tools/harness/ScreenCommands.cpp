@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/text/LabelAudit.h"
 #include "harness/DriveCommand.h"
 #include "harness/Player.h"
 #include "platform/Clock.h"
@@ -35,6 +37,17 @@ void Drag(const DriveArguments& arguments, Answer&) {
     Player::Drag(PointAt(arguments, 0), PointAt(arguments, 2), kFrames);
 }
 
+void ResizeWindow(const DriveArguments& arguments, Answer&) {
+    constexpr Rect kSizes{{1, 1}, {8193, 8193}};
+    const Vec2 size = PointAt(arguments, 0);
+    if (!kSizes.Contains(size)) throw PlayError("A window's sides are from 1 to 8192 pixels");
+    Engine::Current().GetScreen().windowSize = size;
+}
+
+void Shoot(const DriveArguments& arguments, Answer&) {
+    CaptureScreen(Engine::Current().GetScreen().windowSize).SavePng(arguments.Rest());
+}
+
 constexpr DriveCommand kCommands[] = {
     {"buttons", [](const DriveArguments&, Answer& answer) { answer["buttons"] = Player::Buttons(); }},
     {"texts", [](const DriveArguments&, Answer& answer) { answer["texts"] = Player::Texts(); }},
@@ -44,6 +57,9 @@ constexpr DriveCommand kCommands[] = {
     {"drag", Drag},
     {"wait", Wait},
     {"clock", MoveClock},
+    {"window", ResizeWindow},
+    {"shot", Shoot},
+    {"labels", [](const DriveArguments&, Answer& answer) { answer["faults"] = AuditLabels(); }},
 };
 
 }  // namespace

@@ -14,7 +14,12 @@ public:
     explicit Layer(int layerDepth, Camera* viewer = nullptr)
         : Component(Role::Layer), depth(layerDepth), camera(viewer) {}
 
+    /// A layer that only clips.
+    explicit Layer(Rect shown) : Component(Role::Layer), depth(0), keepsDepthAbove(true), clip(shown) {}
+
     int depth;
+    /// Goes by the depth of the layer above in place of its own.
+    bool keepsDepthAbove = false;
     /// Without one, the camera of the layer above; without any, positions are design units.
     Handle<Camera> camera;
     /// In the object's own space. Nothing outside it is drawn or pointed at.

@@ -19,12 +19,6 @@ std::uint8_t ToByte(float share) {
     return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
 }
 
-Rect BoundsAfter(const Affine& transform, Rect rect) {
-    const Vec2 size = rect.Size();
-    return Rect::Centred(transform.Apply(rect.Centre()),
-                         glm::abs(transform.xAxis) * size.x + glm::abs(transform.yAxis) * size.y);
-}
-
 }  // namespace
 
 Painter::Painter(DrawList& list, GlyphAtlas& glyphs, const Screen& screen)

@@ -20,7 +20,7 @@ struct Surroundings {
 
 /// False when the layer is out of sight.
 bool EnterLayer(const Layer& layer, Surroundings& here) {
-    here.depth = layer.depth;
+    if (!layer.keepsDepthAbove) here.depth = layer.depth;
     if (const Camera* camera = layer.camera.Get()) {
         if (!camera->IsLive()) return false;
         here.worldToScreen = camera->WorldToScreen();

@@ -64,4 +64,10 @@ void Polygon::CutTo(Rect rect) {
     if (bounds.max.y > rect.max.y) Cut(rect.max, {0, -1});
 }
 
+Rect BoundsAfter(const Affine& transform, Rect rect) {
+    const Vec2 size = rect.Size();
+    return Rect::Centred(transform.Apply(rect.Centre()),
+                         glm::abs(transform.xAxis) * size.x + glm::abs(transform.yAxis) * size.y);
+}
+
 }  // namespace snackvolt

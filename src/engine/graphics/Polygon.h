@@ -37,4 +37,7 @@ private:
     std::size_t m_Count;
 };
 
+/// The upright rectangle that just holds a transformed one.
+Rect BoundsAfter(const Affine& transform, Rect rect);
+
 }  // namespace snackvolt

@@ -1,0 +1,103 @@
+#include "app/WindowLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/input/Input.h"
+#include "platform/AudioOutput.h"
+#include "platform/Devices.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Window.h"
+
+namespace snackvolt {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr auto kStepTime = std::chrono::nanoseconds{std::chrono::seconds{1}} / Time::kFramesPerSecond;
+/// After a longer stall the game goes on from where it was, and doesn't race to make up the time.
+constexpr int kMostStepsPerDrawing = 6;
+
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, Window& window)
+        : m_Engine(engine),
+          m_Window(window),
+          m_Renderer(window.GetCanvas()),
+          m_FittedSize(engine.GetScreen().designSize) {}
+
+    void Run() {
+        while (!m_Engine.IsQuitting()) {
+            TakeEvents();
+            if (m_Window.IsMinimised()) SleepWhileMinimised();
+            RunDueSteps();
+            FollowDesignSize();
+            m_Renderer.DrawFrame();
+            std::this_thread::sleep_until(m_NextStep);
+        }
+    }
+
+private:
+    void TakeEvents() {
+        Window::Events events = m_Window.PollEvents();
+        if (events.closeRequested) m_Engine.Quit();
+        if (events.needsRedraw) m_Renderer.Invalidate();
+
+        Screen& screen = m_Engine.GetScreen();
+        screen.windowSize = m_Window.GetCanvas().Size();
+        for (InputEvent& event : events.input) {
+            event.position = screen.ToDesign(event.position);
+            m_Engine.GetInput().Push(std::move(event));
+        }
+    }
+
+    void SleepWhileMinimised() {
+        SetPaused(true);
+        while (m_Window.IsMinimised() && !m_Engine.IsQuitting()) {
+            m_Window.WaitForEvent();
+            TakeEvents();
+        }
+        if (!m_Engine.IsQuitting()) SetPaused(false);
+        m_NextStep = RealClock::now();
+    }
+
+    void SetPaused(bool paused) {
+        Devices& devices = m_Engine.GetDevices();
+        devices.audio->SetPaused(paused);
+        m_Engine.onApplicationPause.Raise(paused);
+        // No frame will end for a while, and what the listeners saved mustn't wait for one.
+        devices.prefs->Commit();
+    }
+
+    void RunDueSteps() {
+        const RealClock::time_point now = RealClock::now();
+        m_NextStep = std::max(m_NextStep, now - (kMostStepsPerDrawing - 1) * kStepTime);
+        for (; m_NextStep <= now && !m_Engine.IsQuitting(); m_NextStep += kStepTime)
+            m_Engine.RunFrame();
+    }
+
+    // A scene may choose a design area of another shape.
+    void FollowDesignSize() {
+        const Vec2 size = m_Engine.GetScreen().designSize;
+        if (std::exchange(m_FittedSize, size) != size) m_Window.FitTo(size);
+    }
+
+    Engine& m_Engine;
+    Window& m_Window;
+    Renderer m_Renderer;
+    Vec2 m_FittedSize;
+    RealClock::time_point m_NextStep = RealClock::now();
+};
+
+}  // namespace
+
+void RunInWindow(Engine& engine, Window& window) {
+    if (const Sprite icon{"app_icon"}) window.SetIcon(ReadSpriteImage(*icon.Info()));
+    WindowLoop{engine, window}.Run();
+}
+
+}  // namespace snackvolt

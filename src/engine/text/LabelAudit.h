@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace snackvolt {
+
+/// Describes every label in view that had to shrink too far to be read, sticks out of the design area, or has
+/// a letter that no font has. Labels that scroll or that a camera looks at may stick out. For tests and
+/// tools.
+std::vector<std::string> AuditLabels();
+
+}  // namespace snackvolt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+namespace snackvolt {
+
+/// Draws into an image with the processor alone, by the same rules as a graphics card. SDL's own software
+/// renderer won't do: it snaps to whole pixels, doesn't filter, and can't blend premultiplied colours.
+class SoftwareCanvas : public Canvas {
+public:
+    explicit SoftwareCanvas(Vec2 size) { Resize(size); }
+
+    void Resize(Vec2 size);
+    /// What has been drawn, opaque.
+    const Image& Picture() const { return m_Picture; }
+
+    Vec2 Size() const override { return {m_Picture.Width(), m_Picture.Height()}; }
+    std::unique_ptr<Texture> CreateTexture(Image image) override;
+    void BeginFrame() override { m_Picture.Fill({0, 0, 0, 255}); }
+    void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) override;
+    void EndFrame() override {}
+
+private:
+    Image m_Picture;
+};
+
+}  // namespace snackvolt

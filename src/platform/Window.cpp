@@ -1,0 +1,155 @@
+#include "platform/Window.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <SDL.h>
+
+#include "platform/SdlSurface.h"
+#include "platform/WindowCanvas.h"
+
+namespace snackvolt {
+namespace {
+
+/// Leaves room for the title bar, and for panels that the desktop doesn't report.
+constexpr float kShareOfDesktop = 0.9f;
+constexpr int kSmallestSide = 240;
+
+/// SDL settles for one of these when it finds no display, and the game would then run unseen.
+bool IsUnseenDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+glm::ivec2 SizeOnDesktop(Vec2 contentSize, int display) {
+    float scale = 1;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(display, &desktop) == 0) {
+        const Vec2 ratio = Vec2{desktop.w, desktop.h} * kShareOfDesktop / contentSize;
+        scale = std::min({scale, ratio.x, ratio.y});
+    }
+    return contentSize * scale + 0.5f;
+}
+
+SDL_Window* OpenWindow(const std::string& title, Vec2 contentSize) {
+    const glm::ivec2 size = SizeOnDesktop(contentSize, 0);
+    // Hidden at first, because choosing a renderer may make it anew.
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) throw WindowError(std::string{"Cannot open a window: "} + SDL_GetError());
+    return window;
+}
+
+std::optional<InputEvent> ButtonEvent(InputEvent::Kind kind, const SDL_MouseButtonEvent& event) {
+    InputEvent input{.kind = kind, .position = {event.x, event.y}};
+    switch (event.button) {
+        case SDL_BUTTON_LEFT: input.button = PointerButton::Primary; return input;
+        case SDL_BUTTON_RIGHT: input.button = PointerButton::Secondary; return input;
+        case SDL_BUTTON_MIDDLE: input.button = PointerButton::Middle; return input;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> KeyEvent(InputEvent::Kind kind, const SDL_KeyboardEvent& event) {
+    struct Binding {
+        SDL_Keycode code;
+        Key key;
+    };
+    constexpr Binding kBindings[] = {
+        {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},   {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_LCTRL, Key::Control},
+        {SDLK_RCTRL, Key::Control},
+    };
+    const auto binding = std::ranges::find(kBindings, event.keysym.sym, &Binding::code);
+    if (binding == std::end(kBindings)) return std::nullopt;
+    // A held Esc would close one popup after another.
+    if (event.repeat != 0 && binding->key != Key::Backspace) return std::nullopt;
+    return InputEvent{.kind = kind, .key = binding->key};
+}
+
+// SDL reports the first finger as the left button too, so listening to the mouse alone hears each touch once.
+std::optional<InputEvent> ToInput(const SDL_Event& event) {
+    using enum InputEvent::Kind;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            return InputEvent{.kind = PointerMove, .position = {event.motion.x, event.motion.y}};
+        case SDL_MOUSEBUTTONDOWN: return ButtonEvent(PointerDown, event.button);
+        case SDL_MOUSEBUTTONUP: return ButtonEvent(PointerUp, event.button);
+        case SDL_MOUSEWHEEL: return InputEvent{.kind = Wheel, .wheel = event.wheel.preciseY};
+        case SDL_KEYDOWN: return KeyEvent(KeyDown, event.key);
+        case SDL_KEYUP: return KeyEvent(KeyUp, event.key);
+        case SDL_TEXTINPUT: return InputEvent{.kind = Text, .text = event.text.text};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (started && (!IsUnseenDriver(driver) || (chosen != nullptr && SDL_strcasecmp(chosen, driver) == 0)))
+        return;
+
+    const std::string reason = started ? "" : std::string{" ("} + SDL_GetError() + ")";
+    SDL_Quit();
+    throw WindowError("There is no display to open a window on" + reason +
+                      ". Start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, Vec2 contentSize)
+    : m_Window(OpenWindow(title, contentSize), SDL_DestroyWindow), m_Canvas(OpenWindowCanvas(*m_Window)) {
+    SDL_SetWindowMinimumSize(m_Window.get(), kSmallestSide, kSmallestSide);
+    SDL_ShowWindow(m_Window.get());
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Image& icon) {
+    SDL_SetWindowIcon(m_Window.get(), ViewAsSurface(icon).get());
+}
+
+void Window::FitTo(Vec2 contentSize) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_Window.get()));
+    const glm::ivec2 size = SizeOnDesktop(contentSize, display);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_SetWindowSize(m_Window.get(), size.x, size.y);
+    SDL_SetWindowPosition(m_Window.get(), centred, centred);
+}
+
+Window::Events Window::PollEvents() {
+    Events events;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (std::optional<InputEvent> input = ToInput(event)) {
+            input->position *= PixelsPerPoint();
+            events.input.push_back(std::move(*input));
+        }
+        if (event.type == SDL_WINDOWEVENT) events.needsRedraw = true;
+        if (event.type == SDL_QUIT) events.closeRequested = true;
+    }
+    m_Minimised = (SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    return events;
+}
+
+void Window::WaitForEvent() {
+    SDL_WaitEvent(nullptr);
+}
+
+// On a dense display the desktop counts in points of several pixels.
+Vec2 Window::PixelsPerPoint() const {
+    glm::ivec2 points{1, 1};
+    SDL_GetWindowSize(m_Window.get(), &points.x, &points.y);
+    return m_Canvas->Size() / Vec2{points};
+}
+
+}  // namespace snackvolt
