@@ -2,6 +2,7 @@
 #include "core/CoreLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Port.h"
+#include "services/Services.h"
 
 namespace snackvolt {
 namespace {
@@ -20,6 +21,7 @@ void ConnectPorts() {
 
 void BuildMainScene(GameObject& root) {
     // Services.
+    BuildServices(root);
 
     // Core. A screen adds its root to GameManager::m_UIRootInfo.
     BuildCore(root);
