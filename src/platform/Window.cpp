@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <SDL.h>
@@ -26,7 +27,8 @@ glm::ivec2 SizeOnDesktop(Vec2 contentSize, int display) {
         const Vec2 ratio = Vec2{desktop.w, desktop.h} * kShareOfDesktop / contentSize;
         scale = std::min({scale, ratio.x, ratio.y});
     }
-    return contentSize * scale + 0.5f;
+    // The height follows the rounded width, which keeps the shape to within half a pixel.
+    return contentSize * (std::floor(contentSize.x * scale) / contentSize.x) + 0.5f;
 }
 
 SDL_Window* OpenWindow(const std::string& title, Vec2 contentSize) {

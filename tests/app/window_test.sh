@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Starts the real program. Usage: window_test.sh no-display|window PROGRAM; the second needs an X server.
+set -euo pipefail
+
+program=$2
+folder=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$folder"' EXIT
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_RUNTIME_DIR=$folder ALSOFT_DRIVERS=null
+# The display's drivers keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
+echo '{"time_server": {"host": ""}}' >"$folder/settings.json"
+
+fail() {
+    echo "$1"
+    cat "$folder/log"
+    exit 1
+}
+
+# Runs a check until it holds, for twenty seconds at most.
+eventually() {
+    for _ in {1..100}; do
+        "$@" && return
+        sleep 0.2
+    done
+    return 1
+}
+
+# A window that was never drawn in, or only cleared, has next to no different pixels.
+shows_a_picture() {
+    (($(xwd -silent -id "$window" | od -An -v -tx4 -w4 | sort -u | wc -l) > 200))
+}
+
+is_asleep() {
+    local before
+    before=$(grep ctxt_switches "/proc/$game/status")
+    sleep 0.3
+    [[ $before == "$(grep ctxt_switches "/proc/$game/status")" ]]
+}
+
+is_awake() { ! is_asleep; }
+
+if [[ $1 == no-display ]]; then
+    status=0
+    env -u DISPLAY SDL_KMSDRM_DEVICE_INDEX=99 timeout 20 "$program" --data-dir "$folder" 2>"$folder/log" || status=$?
+    ((status == 1)) || fail "The exit status is $status"
+    grep -q "no display" "$folder/log" || fail "The message doesn't say what is wrong"
+    exit 0
+fi
+
+"$program" --data-dir "$folder" 2>"$folder/log" &
+game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Snackvolt$') || fail "No window opened"
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 640 360
+eventually shows_a_picture || fail "The window stays blank"
+
+xdotool windowunmap --sync "$window"
+eventually is_asleep || fail "The game runs on while it is minimised"
+xdotool windowmap --sync "$window"
+eventually is_awake || fail "The game doesn't wake when it is restored"
+
+kill -TERM "$game"
+wait "$game" || fail "The game didn't close cleanly"
+game=

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "PictureTest.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/graphics/Layer.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "platform/Files.h"
+
+namespace snackvolt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using DrawingTest = PictureTest;
+
+TEST_F(DrawingTest, OrdersByDepthThenZThenHierarchy) {
+    GameObject& red = AddSprite(Root(), "test_red").Object();
+    GameObject& green = AddSprite(Root(), "test_green").Object();
+    EXPECT_EQ(At({}), kGreenPixel);
+    red.localPosition.z = -1;
+    EXPECT_EQ(At({}), kRedPixel);
+    green.Add<Layer>(1);
+    EXPECT_EQ(At({}), kGreenPixel);
+}
+
+TEST_F(DrawingTest, ACameraScalesPlacesAndMeshesButNotSprites) {
+    GameObject& world = Root().AddChild("World");
+    world.Add<Layer>(0, &Root().AddChild("Camera", {1, 0}).Add<Camera>(10));
+    GameObject& sprite = AddSprite(world, "test_red", {4, 2}).Object();
+    EXPECT_EQ(Inked(), (Rect{{20, 10}, {40, 30}}));
+
+    sprite.SetActive(false);
+    world.Add<MeshRenderer>().mesh.AddRect({{0, 0}, {3, 1}});
+    EXPECT_EQ(Inked(), (Rect{{-10, 0}, {20, 10}}));
+}
+
+TEST_F(DrawingTest, AClipCutsTurnedSpritesAndCullsWhatIsOutside) {
+    GameObject& window = Root().AddChild("Window", {10, 0});
+    window.Add<Layer>(Rect{{-20, -10}, {20, 30}});
+    AddSprite(window, "test_red", {}, Vec2{150, 150}).Object().localRotation = 30;
+    AddSprite(window, "test_green", {60, 0});
+    EXPECT_EQ(Inked(), (Rect{{-10, -10}, {30, 30}}));
+    EXPECT_EQ(renderer.GetStatistics().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
+    SpriteRenderer& frame = AddSprite(Root(), "test_frame", {}, Vec2{160, 100});
+    EXPECT_EQ(At({-77.5f, 47.5f}), kBluePixel);
+    EXPECT_EQ(At({-77.5f, -47.5f}), kRedPixel);
+    EXPECT_EQ(At({76.5f, 0}), kRedPixel);
+    EXPECT_EQ(At({66, 38}), kGreenPixel);
+
+    frame.size = {160, 4};
+    EXPECT_EQ(Inked(), (Rect{{-80, -2}, {80, 2}}));
+    EXPECT_EQ(At({-79.5f, 1.5f}), kBluePixel);
+    EXPECT_EQ(At({-60, 1.5f}), kRedPixel);
+}
+
+TEST_F(DrawingTest, SizingsAndFillsCoverTheirShare) {
+    using enum SpriteRenderer::Sizing;
+    using enum SpriteRenderer::Fill;
+    const struct {
+        SpriteRenderer::Sizing sizing;
+        SpriteRenderer::Fill fill;
+        float amount;
+        Rect inked;
+    } kCases[] = {
+        {Fit, FromLeft, 1, {{-20, -20}, {20, 20}}},
+        {Tile, FromLeft, 7, {{-50, -20}, {50, 20}}},
+        {Stretch, FromLeft, 0.25f, {{-50, -20}, {-25, 20}}},
+        {Tile, FromBottom, 0.25f, {{-50, -20}, {50, -10}}},
+        {Stretch, Clockwise, 0.25f, {{0, 0}, {50, 20}}},
+        {Stretch, Clockwise, 0.5f, {{0, -20}, {50, 20}}},
+        {Stretch, FromLeft, -1, {}},
+    };
+    SpriteRenderer& bar = AddSprite(Root(), "test_red", {}, Vec2{100, 40});
+    for (const auto& one : kCases) {
+        bar.sizing = one.sizing;
+        bar.fill = one.fill;
+        bar.fillAmount = one.amount;
+        EXPECT_EQ(Inked(), one.inked) << "case " << &one - kCases;
+    }
+    bar.fill = Clockwise;
+    bar.fillAmount = 0.75f;
+    EXPECT_EQ(At({-10, -10}), kRedPixel);
+    EXPECT_EQ(At({-10, 10}), kBlackPixel);
+}
+
+TEST_F(DrawingTest, FadedShapesCoverEachPixelOnceAndAdditiveOnesAddLight) {
+    GameObject& faded = AddSprite(Root(), "test_red", {0.3f, 0.3f}, Vec2{90, 90}).Object();
+    faded.opacity = 0.5f;
+    faded.localRotation = 45;
+    for (float along = -25; along < 25; ++along) {
+        EXPECT_EQ(At({along, 0}), (Pixel{128, 0, 0, 255}));
+        EXPECT_EQ(At({0, along}), (Pixel{128, 0, 0, 255}));
+    }
+    AddSprite(Root(), "test_green").blend = Blend::Additive;
+    EXPECT_EQ(At({}), (Pixel{128, 255, 0, 255}));
+}
+
+TEST_F(DrawingTest, EdgesAreSmoothBetweenPixelsAndHaveNoDarkFringe) {
+    AddSprite(Root(), "test_dot", {0.5f, 0});
+    EXPECT_NEAR(At({6.5f, 0}).r, 128, 1);
+
+    AddShade(Root(), kWhite).Object().localPosition.z = 1;
+    EXPECT_EQ(Picture(), (Image{200, 200, kWhitePixel}));
+}
+
+TEST_F(DrawingTest, BatchingSavesDrawCallsAndNeverChangesThePicture) {
+    constexpr int kCount = 150;
+    const std::vector<Sprite> sprites{"test_red", "test_green", "test_frame"};
+    Random random{5};
+    for (int index = 0; index < kCount; ++index) {
+        SpriteRenderer& one =
+            AddSprite(Root(), random.Pick(sprites), {random.Range(-99, 99), random.Range(-99, 99)});
+        one.Object().localRotation = random.Range(0.0f, 90.0f);
+        one.color.a = random.Range(0.5f, 1.0f);
+        one.blend = index % 5 == 0 ? Blend::Additive : Blend::Normal;
+    }
+    const Image batched = Picture();
+    EXPECT_LT(renderer.GetStatistics().drawCalls, kCount / 5);
+
+    std::vector<Placement> placements;
+    CollectPlacements(Root(), Component::Role::Graphic, engine.GetScreen().DesignArea(), placements);
+    TextureCache textures{canvas};
+    GlyphAtlas glyphs;
+    canvas.BeginFrame();
+    for (const Placement& placement : placements) {
+        DrawList alone;
+        Painter{alone, glyphs, engine.GetScreen()}.Paint(static_cast<Graphic&>(*placement.component),
+                                                         placement);
+        for (const DrawList::Batch& batch : alone.Batches())
+            canvas.DrawTriangles(textures.Use(*batch.page, 1), batch.vertices);
+    }
+    EXPECT_TRUE(canvas.Picture() == batched);
+}
+
+TEST_F(DrawingTest, AFrameAtRestIsNotDrawnAgain) {
+    SpriteRenderer& sprite = AddSprite(Root(), "test_red");
+    AddLabel(Root(), "Rest", {});
+    EXPECT_TRUE(renderer.DrawFrame());
+    engine.RunFrame();
+    EXPECT_FALSE(renderer.DrawFrame());
+
+    sprite.sprite = "test_green";
+    EXPECT_TRUE(renderer.DrawFrame());
+    renderer.Invalidate();
+    EXPECT_TRUE(renderer.DrawFrame());
+    EXPECT_FALSE(renderer.DrawFrame());
+}
+
+TEST_F(DrawingTest, ATextureIsLetGoOnlyWhenLongOutOfSight) {
+    AddSprite(Root(), "test_green", {50, 0});
+    SpriteRenderer& red = AddSprite(Root(), "test_red");
+    renderer.DrawFrame();
+    const std::size_t both = renderer.GetStatistics().textureBytes;
+
+    red.SetEnabled(false);
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.GetStatistics().textureBytes, both);
+    for (int frame = 0; frame < 90 * Time::kFramesPerSecond; ++frame)
+        renderer.DrawFrame();
+    EXPECT_EQ(renderer.GetStatistics().textureBytes, both / 2);
+    red.SetEnabled(true);
+    EXPECT_EQ(At({}), kRedPixel);
+}
+
+TEST_F(DrawingTest, AWindowOfAnotherShapeShowsTheSurroundBesideTheGame) {
+    AddShade(Root(), Color::Hex(0x0000ff)).Object().SetScale(5);
+    for (const Vec2 outward : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        // Small enough for the pages to be halved.
+        canvas.Resize(outward.x != 0 ? Vec2{200, 80} : Vec2{80, 200});
+        EXPECT_EQ(At(outward * 98.0f), kBluePixel);
+        EXPECT_EQ(At(outward * 110.0f), kRedPixel);
+        EXPECT_EQ(At(outward * 240.0f), kGreenPixel);
+    }
+}
+
+TEST_F(DrawingTest, ParticlesAreAFunctionOfTheirAge) {
+    auto& particles = Root().Add<ParticleSystem>(ParticleSettings{.sheet = {"test_red", "test_green"},
+                                                                  .count = 1,
+                                                                  .lifetime = 1,
+                                                                  .angle = 0,
+                                                                  .speed = 60,
+                                                                  .gravity = {0, -80}});
+    particles.SetFrameRange(0.5f, 0.5f);
+    EXPECT_EQ(Inked(), Rect{});
+
+    particles.Play();
+    Player::Wait(0.5);
+    EXPECT_EQ(Inked(), Rect::Centred({30, -10}, {20, 20}));
+    EXPECT_EQ(At({30, -10}), kGreenPixel);
+    Player::Wait(0.3);
+    EXPECT_NEAR(At({48, -25}).g, 128, 1);
+    Player::Wait(0.2);
+    EXPECT_FALSE(particles.IsPlaying());
+    EXPECT_EQ(Inked(), Rect{});
+}
+
+TEST_F(DrawingTest, LoopingParticlesKeepTheirNumberAndDrawingUsesNoRandomNumbers) {
+    Root().Add<ParticleSystem>(ParticleSettings{.sheet = {"test_red"},
+                                                .count = 5,
+                                                .duration = 0.5f,
+                                                .loop = true,
+                                                .playOnEnable = true,
+                                                .lifetime = 1.2f,
+                                                .speed = {10, 40}});
+    Random looks = Random::Looks();
+    Player::Wait(30.05);
+    EXPECT_EQ(renderer.BuildDrawList().VertexCount(), 12 * 6);
+    EXPECT_EQ(Random::Looks().Next(), looks.Next());
+}
+
+TEST_F(DrawingTest, AnUnknownSpriteIsReportedAndDrawsNothing) {
+    AddSprite(Root(), "no_such_sprite", {}, kSize);
+    AddSprite(Root(), "", {}, kSize);
+    EXPECT_EQ(Inked(), Rect{});
+    EXPECT_THAT(log.TakeMissing(), ElementsAre(HasSubstr("no_such_sprite")));
+}
+
+TEST_F(DrawingTest, AMalformedIndexIsRefusedWhole) {
+    const TemporaryFolder folder;
+    EXPECT_THROW(SpriteCatalog::Load(folder.Path()), FileError);
+    const std::string good = "page\tp.png\t8\t8\nsprite\thalf_read\tp.png\t0\t0\t4\t4\t4\t4\t0\t0\t0\t0\n";
+    for (const char* bad :
+         {"sprite\tshort\tp.png\t0\t0", "white\tother.png\t1\t1", "page\tq.png\t0\tx", "what"}) {
+        Files::WriteWhole(folder / "sprites.txt", good + bad);
+        EXPECT_THAT([&] { SpriteCatalog::Load(folder.Path()); },
+                    testing::ThrowsMessage<FileError>(HasSubstr("sprites.txt: line 3")));
+    }
+    EXPECT_EQ(SpriteCatalog::Find("half_read"), nullptr);
+}
+
+}  // namespace
+}  // namespace snackvolt
