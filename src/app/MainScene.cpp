@@ -2,6 +2,8 @@
 #include "core/CoreLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Port.h"
+#include "screens/title/TitleScenes.h"
+#include "screens/title/UI_Main.h"
 #include "services/Services.h"
 
 namespace snackvolt {
@@ -11,6 +13,7 @@ void ConnectPorts() {
     // From the services.
 
     // From the core.
+    Port<LoadingDisplay>::Connect(UI_Main::Instance());
 
     // From the stage.
 
@@ -29,6 +32,7 @@ void BuildMainScene(GameObject& root) {
     // The stage.
 
     // Screens.
+    BuildTitleScreen(root);
 
     // Popups.
 

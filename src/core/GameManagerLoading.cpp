@@ -7,6 +7,7 @@
 #include "core/tables/TableDataManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/Port.h"
+#include "services/wrappers/EventLogManager.h"
 
 namespace snackvolt {
 namespace {
@@ -100,6 +101,7 @@ void GameManager::GameSetting() {
         clocks.MissionDaySetting();
         m_GameData.Store(&GameData::NowMissionLevel, 0);
     }
+    EventLogManager::getInstance().init();
 }
 
 void GameManager::LoadTexts() {

@@ -3,6 +3,8 @@
 #include "core/save/SecurityPlayerPrefs.h"
 #include "platform/Devices.h"
 #include "platform/Log.h"
+#include "services/Services.h"
+#include "services/outside/Haptics.h"
 
 namespace snackvolt {
 namespace {
@@ -44,7 +46,7 @@ void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume) {
 
 void SoundManager::Vibrate() {
     if (!isVib) return;
-    // HAPTIC
+    if (Services* services = Services::FindInstance()) services->haptics.Play(Haptic::Light);
     isVib = false;
     After(kSecondsBetweenPulses, [this] { nextVib(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/Devices.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "services/ads/AdsManager.h"
 
 namespace snackvolt {
 namespace {
@@ -40,10 +41,6 @@ constexpr DatedPeriod kAdsFreeOffer{"AddFreeDate", 1};
 constexpr DatedPeriod kSuperSale{"SuperSaleDay", 5};
 constexpr DatedPeriod kMissionCycle{"MissionDay", 3};
 constexpr DatedPeriod kDailyReward{"dailyRewardDate", 1};
-
-bool IsVideoReady() {
-    return false;  // VIDEO
-}
 
 void OfferFreeCoins() {
     if (*TimeManager::FreeCoinDisplay) return (*TimeManager::FreeCoinDisplay)();
@@ -110,7 +107,7 @@ void TimeManager::Init() {
     m_missionremaintime = SecurityPlayerPrefs::GetLong(kMissionEndKey);
     m_freecointime = SecurityPlayerPrefs::GetLong(kFreeCoinEndKey);
     missiontimechk = !CheckCoolTime(m_missionremaintime);
-    freecoinchk = !CheckCoolTime(m_freecointime) && IsVideoReady();
+    freecoinchk = !CheckCoolTime(m_freecointime) && Varnix::AdsManager::RewardIsReady();
     if (!std::exchange(timemanagerInitchk, true)) StartRoutine(Co_TimeCheck());
 }
 
@@ -151,7 +148,7 @@ void TimeManager::EndFreeCoinCoolDown() {
     Log::Debug("광고 쿨타임 종료 freecoinchk 111111:::::::::::::::::::::::::");
     if (!freecoinchk) return;
     Log::Debug("광고 쿨타임 종료 freecoinchk 22222222222:::::::::::::::::::::::::");
-    if (IsVideoReady()) OfferFreeCoins();
+    if (Varnix::AdsManager::RewardIsReady()) OfferFreeCoins();
 
     freecoinchk = false;
     m_freecointime = 0;

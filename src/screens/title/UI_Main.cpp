@@ -1,0 +1,67 @@
+#include "screens/title/UI_Main.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/GameManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/time/Timechk.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "services/GlobalDataHandler.h"
+
+namespace snackvolt {
+namespace {
+
+constexpr std::pair<std::string_view, GAMESTATE> kScreenButtons[] = {
+    {"Button 1", GAMESTATE::WorldMap},
+    {"Button 2", GAMESTATE::ThreeMatch},
+    {"Button 3", GAMESTATE::CarPort},
+};
+
+}  // namespace
+
+void UI_Main::ProgressLoading() {
+    Progress_bar->fillAmount = 0;
+    Progress_barbg->Object().SetActive(true);
+}
+
+void UI_Main::ProgressState() {
+    ++m_Process;
+    Progress_bar->fillAmount = static_cast<float>(m_Process) / m_MaxProcess;
+    ProgresstxtDisplay();
+}
+
+void UI_Main::ProgresstxtDisplay() {
+    Porcess_txt->text = fmt::format("{}%", std::min(m_Process, m_MaxProcess) * 100 / m_MaxProcess);
+}
+
+void UI_Main::ProgressLoadingEnd() {
+    Progress_barbg->Object().SetActive(false);
+    SoundManager::Instance().PlayBGM("intro_bgm", /*loop=*/true, /*useFade=*/true);
+    for (GameObject* light : Particle_Light) light->SetActive(true);
+    if (Timechk* checker = Timechk::FindInstance()) checker->Destroy();
+    PlayClick();
+}
+
+void UI_Main::PlayClick() {
+    GameManager::Instance().m_startCarport = true;
+    launch();
+}
+
+void UI_Main::launch() {
+    GameManager& game = GameManager::Instance();
+    const int stage = GlobalDataHandler::Instance().levelCleared.Get() + 1;
+    game.newstageclear = false;
+    game.m_specialmissionchk = game.m_specialmissionstart = false;
+    game.SetGameState(GAMESTATE::ThreeMatch);
+    game.GameStart(stage);
+}
+
+void UI_Main::ButtonClick(const GameObject& button) {
+    for (const auto& [name, state] : kScreenButtons)
+        if (button.name == name) GameManager::Instance().SetGameState(state);
+}
+
+}  // namespace snackvolt
