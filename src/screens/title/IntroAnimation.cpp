@@ -51,7 +51,8 @@ void AddStrike(const Sequence& intro, GameObject& stage, const TitlePicture& pic
     bolt.localScale = picture.bolt->localScale * picture.Top_Anchor->localScale;
     bolt.localRotation = picture.bolt->localRotation;
     const Vec2 start{bolt.localPosition.x + 180, kAboveScreen};
-    intro.Insert(kStrikeTime - kBoltFallSeconds, ArriveFrom(bolt, start, kBoltFallSeconds).SetEase(Ease::InQuad));
+    intro.Insert(kStrikeTime - kBoltFallSeconds,
+                 ArriveFrom(bolt, start, kBoltFallSeconds).SetEase(Ease::InQuad));
     intro.Insert(kStrikeTime + 0.3f, FadeTo(bolt, 0, 0.05f));
 }
 
@@ -61,7 +62,7 @@ void AddName(const Sequence& intro, const TitlePicture& picture) {
     intro.Insert(kStrikeTime + 0.08f, PopIn(*picture.voltWord, 0.4f));
 
     const Vec2 burstCentre{picture.bolt->localPosition};
-    for (float time = kStrikeTime; GameObject* snack : picture.snacks) {
+    for (float time = kStrikeTime; GameObject * snack : picture.snacks) {
         intro.Insert(time, PopIn(*snack, 0.45f));
         intro.Insert(time, ArriveFrom(*snack, burstCentre, 0.55f));
         time += 0.03f;

@@ -34,10 +34,10 @@ constexpr Placement kClouds[] = {
 };
 
 constexpr Placement kFlyingSnacks[] = {
-    {"item_01", {-288, -390}, 1.5f, 16},    {"item_03", {290, -400}, 1.45f, -14},
-    {"item_06", {-232, -520}, 1.2f, -10},   {"item_rainbow", {196, -526}, 1.3f, 0},
-    {"item_02", {60, -74}, 1.15f, -14},     {"item_05", {-96, -70}, 0.95f, 20},
-    {"item_04", {-304, -104}, 0.95f, 24},   {"item_butterfly_05", {292, -84}, 1.2f, -22},
+    {"item_01", {-288, -390}, 1.5f, 16},  {"item_03", {290, -400}, 1.45f, -14},
+    {"item_06", {-232, -520}, 1.2f, -10}, {"item_rainbow", {196, -526}, 1.3f, 0},
+    {"item_02", {60, -74}, 1.15f, -14},   {"item_05", {-96, -70}, 0.95f, 20},
+    {"item_04", {-304, -104}, 0.95f, 24}, {"item_butterfly_05", {292, -84}, 1.2f, -22},
 };
 
 constexpr Placement kCounterSnacks[] = {
@@ -59,19 +59,24 @@ GameObject& Place(GameObject& parent, const Placement& placement) {
 void AddSky(GameObject& parent) {
     Mesh& mesh = parent.AddChild("Sky").Add<MeshRenderer>().mesh;
     mesh.AddRect({{-kDesignSize.x / 2, kHorizonY}, kDesignSize * 0.5f});
-    for (Mesh::Vertex& vertex : mesh.vertices) vertex.color = vertex.position.y > kHorizonY ? kZenith : kHorizon;
+    for (Mesh::Vertex& vertex : mesh.vertices)
+        vertex.color = vertex.position.y > kHorizonY ? kZenith : kHorizon;
 }
 
 void AddLandscape(TitlePicture& picture) {
     GameObject& land = *picture.Title_BG;
-    for (const Placement& cloud : kClouds) Place(land, cloud).opacity = 0.9f;
+    for (const Placement& cloud : kClouds)
+        Place(land, cloud).opacity = 0.9f;
     AddSprite(land, "title_landscape", {0, -270});
 
     picture.truck = &land.AddChild("Truck", {-72, -140});
-    AddSprite(*picture.truck, "ui_glow", {0, -218}, Vec2{680, 80}).color = Color::Hex(0x5b2c10).WithAlpha(0.7f);
+    AddSprite(*picture.truck, "ui_glow", {0, -218}, Vec2{680, 80}).color =
+        Color::Hex(0x5b2c10).WithAlpha(0.7f);
     picture.truckBody = &AddSprite(*picture.truck, "title_truck").Object();
-    for (const Placement& snack : kCounterSnacks) Place(*picture.truckBody, snack);
-    for (const Vec2 axle : kAxles) picture.wheels.push_back(&AddSprite(*picture.truck, "title_wheel", axle).Object());
+    for (const Placement& snack : kCounterSnacks)
+        Place(*picture.truckBody, snack);
+    for (const Vec2 axle : kAxles)
+        picture.wheels.push_back(&AddSprite(*picture.truck, "title_wheel", axle).Object());
 
     picture.chef = &Place(land, {"chef_happy", {232, -462}, 0.8f});
     picture.chef->Find<SpriteRenderer>()->pivot = {0.5f, 0};
@@ -79,7 +84,8 @@ void AddLandscape(TitlePicture& picture) {
 
 void AddName(TitlePicture& picture) {
     GameObject& top = *picture.Top_Anchor;
-    for (const Placement& snack : kFlyingSnacks) picture.snacks.push_back(&Place(top, snack));
+    for (const Placement& snack : kFlyingSnacks)
+        picture.snacks.push_back(&Place(top, snack));
     picture.snackWord = &Place(top, {"title_word_snack", {0, -214}, 1.25f, 4});
     picture.voltWord = &Place(top, {"title_word_volt", {4, -394}, 1.2f, 4});
     picture.bolt = &Place(top, {"title_bolt", {78, -402}, 1.02f, 8});

@@ -40,7 +40,8 @@ void UI_Main::ProgresstxtDisplay() {
 void UI_Main::ProgressLoadingEnd() {
     Progress_barbg->Object().SetActive(false);
     SoundManager::Instance().PlayBGM("intro_bgm", /*loop=*/true, /*useFade=*/true);
-    for (GameObject* light : Particle_Light) light->SetActive(true);
+    for (GameObject* light : Particle_Light)
+        light->SetActive(true);
     if (Timechk* checker = Timechk::FindInstance()) checker->Destroy();
     PlayClick();
 }
