@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "platform/Files.h"
-#include "platform/SdlSurface.h"
 
 namespace snackvolt {
 namespace {
 
 Pixel Premultiplied(Pixel straight) {
+    if (straight.a == 255) return straight;
+    if (straight.a == 0) return {};
     const auto scaled = [&](int channel) {
         return static_cast<std::uint8_t>((channel * straight.a + 127) / 255);
     };
@@ -30,33 +31,35 @@ Pixel Straight(Pixel pixel) {
 Image::Image(int width, int height, Pixel fill)
     : m_Width(width), m_Height(height), m_Pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Image Image::LoadPng(const std::string& path) {
-    SdlSurface surface{IMG_Load(path.c_str())};
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw FileError("Cannot read the image " + path + ": " + SDL_GetError());
-
-    Image image{surface->w, surface->h};
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
-        std::transform(row, row + surface->w, image.Row(y), Premultiplied);
+// Atlas pages are large, so they are decoded straight into the only copy that is made of them.
+Image Image::LoadPng(const std::string& path, int sideMultiple) {
+    const auto roundedUp = [&](int side) { return (side + sideMultiple - 1) / sideMultiple * sideMultiple; };
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&png, path.c_str()) != 0) {
+        png.format = PNG_FORMAT_RGBA;
+        Image image{roundedUp(png.width), roundedUp(png.height)};
+        if (png_image_finish_read(&png, nullptr, image.Row(0), image.m_Width * sizeof(Pixel), nullptr) != 0) {
+            std::ranges::transform(image.m_Pixels, image.m_Pixels.begin(), Premultiplied);
+            return image;
+        }
     }
-    return image;
+    throw FileError("Cannot read the image " + path + ": " + png.message);
 }
 
 void Image::SavePng(const std::string& path) const {
     Image straight{m_Width, m_Height};
     std::ranges::transform(m_Pixels, straight.m_Pixels.begin(), Straight);
 
-    // Room for pixels that don't compress at all, and for the format's own overhead.
-    std::string bytes(m_Pixels.size() * (sizeof(Pixel) + 2) + 4096, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SdlSurface surface = ViewAsSurface(straight);
-    const bool encoded = stream != nullptr && surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
-    if (encoded) bytes.resize(SDL_RWtell(stream));
-    if (stream != nullptr) SDL_RWclose(stream);
-    if (!encoded) throw FileError("Cannot encode the image " + path + ": " + SDL_GetError());
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(m_Width),
+                  .height = static_cast<png_uint_32>(m_Height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, straight.Row(0), 0, nullptr) == 0)
+        throw FileError("Cannot encode the image " + path + ": " + png.message);
+    bytes.resize(size);
     Files::WriteWhole(path, bytes);
 }
 

@@ -20,8 +20,9 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
+    /// Adds clear pixels at the right and the bottom until both sides are multiples of `sideMultiple`.
     /// Throws FileError.
-    static Image LoadPng(const std::string& path);
+    static Image LoadPng(const std::string& path, int sideMultiple = 1);
     /// Writes the file whole or not at all. Throws FileError.
     void SavePng(const std::string& path) const;
 

@@ -1,6 +1,7 @@
 #include "platform/WindowCanvas.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/Log.h"
 #include "platform/SdlSurface.h"
@@ -110,6 +111,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Canvas> OpenWindowCanvas(SDL_Window& window) {
+    // Left to itself, the allocator keeps the memory of every image that has been handed to the card.
+    constexpr int kSmallestBlockGivenBack = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
+
     if (auto canvas = std::make_unique<CardCanvas>(window); canvas->IsUsable()) return canvas;
     Log::Warning("Drawing without the graphics card, which is slower: {}", SDL_GetError());
     return std::make_unique<CopyingCanvas>(window);

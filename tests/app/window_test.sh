@@ -52,7 +52,8 @@ fi
 "$program" --data-dir "$folder" 2>"$folder/log" &
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Snackvolt$') || fail "No window opened"
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 640 360
+# In the game's own shape, so that the surround can't stand in for the picture.
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 270 480
 eventually shows_a_picture || fail "The window stays blank"
 
 xdotool windowunmap --sync "$window"

@@ -16,11 +16,8 @@ constexpr std::size_t kBudgetBytes = 44 << 20;
 constexpr float kMostTexelsPerPixel = 2.2f;
 
 Image ReadPage(const AtlasPage& page) {
-    const glm::ivec2 size{page.size};
     try {
-        Image image = Image::LoadPng(page.path);
-        if (image.Width() == size.x && image.Height() == size.y) return image;
-        return image.Cropped(0, 0, size.x, size.y);
+        return Image::LoadPng(page.path, /*sideMultiple=*/2);
     } catch (const FileError&) {
         Log::Missing("texture", page.path);
         return Image{2, 2};
