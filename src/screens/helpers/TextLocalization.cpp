@@ -1,0 +1,12 @@
+#include "screens/helpers/TextLocalization.h"
+
+#include "core/tables/LocalText.h"
+#include "engine/graphics/Label.h"
+
+namespace snackvolt {
+
+void TextLocalization::Refresh() {
+    Text->text = LocalText(TextIndex);
+}
+
+}  // namespace snackvolt
