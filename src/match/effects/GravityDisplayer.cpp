@@ -1,0 +1,98 @@
+#include "match/effects/GravityDisplayer.h"
+
+#include "engine/Time.h"
+#include "engine/animation/Curve.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "match/board/Board.h"
+
+namespace snackvolt {
+namespace {
+
+constexpr Vec3 kOffset{0, 0, -10};
+constexpr float kTravel = 0.52f;
+constexpr float kRippleSeconds = 0.8f;
+constexpr float kPassOnSeconds = 0.15f * kRippleSeconds;
+constexpr float kFadeSeconds = 0.3f;
+
+/// In the order of DROP_DIR.
+constexpr const char* kArrows[] = {"gravity_U", "gravity_D", "gravity_L", "gravity_R"};
+
+const Curve kAlphaCurve{{0, 0}, {0.25f, 0.95f}, {0.5f, 0.95f}, {1, 0}};
+const Curve kPositionCurve{{0, 0}, {1, 1, Ease::InOutSine}};
+
+}  // namespace
+
+GravityDisplayer::GravityDisplayer(Board& cell) : m_Board(cell) {
+    cell.m_GravityDisplayer = this;
+}
+
+void GravityDisplayer::Awake() {
+    target = &Object().AddChild("GravityArrow").Add<SpriteRenderer>();
+    ShowAlpha(0);
+}
+
+void GravityDisplayer::OnDisable() {
+    ShowAlpha(0);
+}
+
+Vec3 GravityDisplayer::GetDropPosition(DROP_DIR dir) {
+    switch (dir) {
+        case DROP_DIR::U: return {0, -kTravel, 0};
+        case DROP_DIR::D: return {0, kTravel, 0};
+        case DROP_DIR::L: return {kTravel, 0, 0};
+        case DROP_DIR::R: return {-kTravel, 0, 0};
+        default: return {0, 0, 0};
+    }
+}
+
+void GravityDisplayer::Play() {
+    if (IsLive()) Join(Time::Frame());
+}
+
+void GravityDisplayer::Join(std::int64_t ripple) {
+    m_Ripple = ripple;
+    AnimationRoutine.Stop();
+    const DROP_DIR dir = m_Board.Drop_Dir();
+    if (dir != DROP_DIR::U) useDefaultGravity = false;
+    target->sprite = kArrows[static_cast<int>(dir)];
+    AnimationRoutine = StartRoutine(Co_Ripple(GetDropPosition(dir)));
+}
+
+Routine GravityDisplayer::Co_Ripple(Vec3 travel) {
+    bool passedOn = false;
+    for (float time = 0; time < kRippleSeconds; time += Time::Delta()) {
+        const float share = time / kRippleSeconds;
+        ShowAlpha(kAlphaCurve.Evaluate(share));
+        target->Object().localPosition = kOffset + travel * kPositionCurve.Evaluate(share);
+
+        if (time > kPassOnSeconds && !std::exchange(passedOn, true)) {
+            // A ripple visits each cell once, or it would circle for ever where the directions do.
+            for (Board* fed : m_Board.GravityReference()) {
+                if (fed->m_GravityDisplayer->m_Ripple < m_Ripple) fed->m_GravityDisplayer->Join(m_Ripple);
+            }
+        }
+        co_await NextFrame{};
+    }
+    ShowAlpha(0);
+}
+
+void GravityDisplayer::Disable() {
+    AnimationRoutine.Stop();
+    StartRoutine(Co_Fade());
+}
+
+Routine GravityDisplayer::Co_Fade() {
+    const float from = target->color.a;
+    for (float time = 0; time < kFadeSeconds; time += Time::Delta()) {
+        ShowAlpha(Lerp(from, 0.0f, time / kFadeSeconds));
+        co_await NextFrame{};
+    }
+    ShowAlpha(0);
+}
+
+void GravityDisplayer::ShowAlpha(float alpha) {
+    target->color.a = alpha > 0 && !m_Board.IsPanelFixed() ? alpha : 0;
+    target->SetEnabled(target->color.a > 0);
+}
+
+}  // namespace snackvolt
