@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneStatic.h"
 #include "match/board/BoardList.h"
+#include "match/board/Point.h"
 #include "match/board/SqrDir.h"
 #include "match/panels/Panel.h"
 #include "match/pieces/Item.h"
@@ -17,7 +18,6 @@ namespace snackvolt {
 
 class GravityDisplayer;
 class MatchManager;
-class TurnHold;
 
 /// One of the 81 cells: at most one piece, a floor tile, and a stack of panels that cover, hold or block the
 /// piece. The MatchManager makes the cells once and lays each stage out on them, so a Board* lasts as long as
@@ -127,7 +127,11 @@ public:
     void DefaultPanel(PanelType type, int def, int val, const std::string& addInfo);
     /// Puts a panel on top of the stack. The cells of a bauble tree or stele share their anchor's panel.
     Panel* GenPanel(PanelType type, int def, int val = 0, const std::string& addInfo = {});
-    /// Adds a marker: a warp, food arrival, bear start or belt.
+    /// A warp, food arrival, bear start or belt: a panel that lies on a cell without being on its stack.
+    static constexpr bool IsMarker(PanelType type) {
+        return type == PanelType::ConveyerBelt || (type <= PanelType::Warp_In && type >= PanelType::JellyBearStart);
+    }
+    /// Adds a marker.
     void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
     /// Returns the floor tile and the whole stack to the pool.
     void PanelDestroy();
@@ -208,6 +212,8 @@ public:
     bool CheckColorMatch(ColorType color, SQR_DIR dir) const;
     /// Appends the run of `color` that begins next to this cell, nearest first.
     void FindMatches_Dir_Recursive(ColorType color, BoardList& countedItem, SQR_DIR dir) const;
+    /// The length of that run.
+    int RunLength(ColorType color, SQR_DIR dir) const;
     /// These replace the list with the cells that line up with this one, or with none if they are too few.
     void FindMatchesHorizontal(BoardList& listx) const;
     void FindMatchesVertical(BoardList& listy) const;
@@ -242,6 +248,8 @@ public:
     BoardList DropReference() const;
     /// The same with fixed cells, but without empty creators.
     BoardList GravityReference() const;
+    /// One of those holds a piece.
+    bool FeedsOccupiedCell() const;
     /// The cell that really delivers to this one, through a warp or across holes.
     Board* GetDropBoard() const;
 
@@ -251,7 +259,7 @@ public:
     /// Moves the piece of `drop` into this cell and starts its fall.
     void ItemDrop(Board* drop, bool side);
     /// No cell that this one feeds is waiting for a piece.
-    bool CheckLastDrop() const;
+    bool CheckLastDrop() const { return AreFedCellsContent(*m_WarpCount); }
 
     // ---- Bursts ----
 
@@ -296,19 +304,21 @@ private:
     }
 
     BoardList CellsWithin(int left, int top, int side, bool onlyboundary) const;
-    int TimesFeeding(const Board& neighbour) const;
+    bool Feeds(const Board* neighbour) const;
 
     Panel* PlacePanel(PanelType type, int def, int val, const std::string& addInfo);
-    Panel* SharedPanel(PanelType type, int val) const;
+    const Board* AnchorOf(PanelType type, int val) const;
+    void Enlist(Panel& panel);
     void PlaceOnEdge(Panel& marker, float along);
     Board* FindWarp(PanelType type, int pair) const;
     void SummariseStack();
 
-    int RunLength(ColorType color, SQR_DIR dir) const;
     void FindMatchesInLine(BoardList& list, SQR_DIR first, int fewest) const;
 
     bool FillFrom(Board& source);
     bool FillFromSide();
+    bool IsContent(int warpsLeft) const;
+    bool AreFedCellsContent(int warpsLeft) const;
     Board* SideDrop();
     bool IsCheckDropLine(const Board* side) const;
     void ChangeDropDir();
@@ -322,7 +332,7 @@ private:
     void SpawnFirstAllowed(std::span<const ItemType> offers, bool istop);
 
     Action BeginItemBrust(bool comboscore, bool hitsPanel);
-    void BrustItemNow(bool sound, ItemType type, Action complete);
+    void EndItemBrust();
     Routine Co_ItemComplete();
     Routine Co_TakeComplete();
     Routine Co_PanelComplete(Panel* panel);

@@ -71,12 +71,12 @@ public:
     void MissionInterval();
 
 private:
-    bool IsFamilyCounted(MissionType type) const;
     std::optional<int> FindOpenGoal(MissionKind kind) const;
     void LowerShownCount(int slot, int units);
     Action OnIconArrival(int slot, bool sound);
     int NextSequence(int slot);
     Routine Co_MissionFailAnimation(Action complete);
+    void ResumeAfterTimeBomb();
     void FoodSetting();
 
     Stage* CSD = nullptr;

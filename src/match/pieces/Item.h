@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/SceneStatic.h"
+#include "engine/animation/Tween.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "match/pieces/ItemDrop.h"
 #include "match/pieces/ItemKind.h"
@@ -133,7 +134,7 @@ private:
     RoutineId m_Fall;
     RoutineId m_DropAnimCheck;
     int permissibleFrame = 0;
-    bool m_CreateAnim = false;
+    Tween m_CreateAnim;
 };
 
 }  // namespace snackvolt

@@ -1,0 +1,46 @@
+// Pieces coming into a cell and leaving it.
+
+#include "match/MatchManager.h"
+#include "match/board/Board.h"
+#include "match/pieces/ItemManager.h"
+
+namespace snackvolt {
+namespace {
+
+Item* MakePiece(Board& cell, ItemType type, ColorType color, int val, bool copy) {
+    Item* piece = ItemManager::Instance().CreateItem(type);
+    if (piece == nullptr) return nullptr;
+    piece->Object().localPosition = cell.GetLocalPos();
+    piece->Init(&cell, color, val, copy);
+    return piece;
+}
+
+}  // namespace
+
+Item* Board::GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy) {
+    if (type == ItemType::None) return nullptr;
+    ItemDestroy();
+    m_Item = MakePiece(*this, type, color, val, copy);
+    if (m_Item == nullptr) return nullptr;
+
+    if (falling) {
+        m_Item->Object().localPosition += GetDropVector() * MatchDefine::BoardWidth;
+        m_Item->PlayCreateAnim();
+    }
+    if (score) MatchMgr.ScoreTextShow(m_Item->Kind.CreateScore, this, m_Item->m_Color);
+    return m_Item;
+}
+
+Item* Board::CreateItem(ItemType type, ColorType color) {
+    return MakePiece(*this, type, color, 0, false);
+}
+
+void Board::ItemDestroy() {
+    EndItemBrust();
+    m_DropAnim = false;
+    Item* piece = std::exchange(m_Item, nullptr);
+    // A piece that is no longer live is calling from its own way into the pool.
+    if (piece != nullptr && piece->IsLive()) piece->Destroy();
+}
+
+}  // namespace snackvolt

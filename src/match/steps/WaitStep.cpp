@@ -1,0 +1,50 @@
+#include "match/steps/WaitStep.h"
+
+#include "engine/Port.h"
+#include "engine/Time.h"
+#include "match/MatchManager.h"
+#include "match/ports/StageTutorial.h"
+
+namespace snackvolt {
+namespace {
+
+constexpr float kHintDelay = 5;
+constexpr float kGravityInterval = 8;
+
+bool IsTutorialOpen() {
+    const StageTutorial* tutorial = Port<StageTutorial>::Find();
+    return tutorial != nullptr && tutorial->IsTutorial();
+}
+
+}  // namespace
+
+void WaitStep::Step_Init() {
+    focuscheck = true;
+}
+
+void WaitStep::Step_Play() {
+    hinttime = 0;
+    GravityShowTime = 0;
+    if (MatchMgr.ShufflingCheck()) return MatchMgr.SetStep(StepType::Shuffling);
+
+    if (std::exchange(focuscheck, false)) {
+        MatchMgr.FocusShow();
+        if (!IsTutorialOpen()) MatchMgr.ShowGravity();
+    }
+}
+
+void WaitStep::Step_Process() {
+    if (!MatchMgr.m_IsFocus) hinttime += Time::Delta();
+    if (hinttime > kHintDelay) {
+        hinttime = 0;
+        if (!IsTutorialOpen()) MatchMgr.HintOffer();
+    }
+
+    GravityShowTime += Time::Delta();
+    if (GravityShowTime > kGravityInterval) {
+        GravityShowTime = 0;
+        MatchMgr.ShowGravity();
+    }
+}
+
+}  // namespace snackvolt
