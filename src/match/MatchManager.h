@@ -34,9 +34,6 @@ class Item;
 /// The code is split by topic over the MatchManager*.cpp files, in the order of the sections below.
 class MatchManager final : public Component, public SceneInstance<MatchManager> {
 public:
-    /// Stages above this number belong to the special mission.
-    static constexpr int kLastRouteStage = 10000;
-
     MatchManager();
     ~MatchManager() override;
 
@@ -186,31 +183,34 @@ private:
 
     void BoardCreate();
     bool LoadAndStart(int stage, int set);
+    void Refuse(int stage, const std::string& reason);
     void VariableInit();
     void StageSetting();
-    void SetSkipAnim(bool skip);
 
     void BoardSetting();
     void PanelSetting();
     void ConveyerBeltAddSetting();
     void ItemSetting();
+    void GenerateNewItems();
+    bool RegenMatches();
     bool MatchsCheckAndChange();
     void BoardPosionSetting();
 
     Routine Co_Switching(Item* A, Item* B);
+    Routine Co_Combine(Item* A, Item* B);
     void ConsumeMove();
 
-    bool HasMove(const Board& cell) const;
     void RecolorPlainPieces();
     bool ShuffleUntilMove();
-    void MarkStandingMatches(const BoardList& cells);
-    void start_Shuffling();
+    bool start_Shuffling();
     Routine Co_Shuffling();
     Routine Co_StopHint();
     Routine Co_StopFocus();
 
+    void SetSkipAnim(bool skip);
+    void StartBonusTime();
     Routine Co_BonusTime();
-    Routine Co_PulseBoard();
+    Routine Co_OpenBonusTime();
     Routine CreateBonusItem(Board* board, bool truckbonus);
     Routine Co_AllBrustSpecialPiece();
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Port.h"
 #include "match/effects/EffectManager.h"
 #include "match/goals/StageGoals.h"

@@ -146,7 +146,7 @@ ColorType Item::GetColorRandomOther(bool includecrazycolor) const {
 
 void Item::ScheduleCashLook() {
     if (Kind.cashSprite.empty() || m_CashLook.IsRunning()) return;
-    const float delay = GlobalDataHandler::isConfigFetched() ? kCashLookDelay : kCashLookPatience;
+    const float delay = *GlobalDataHandler::isConfigFetched ? kCashLookDelay : kCashLookPatience;
     m_CashLook = After(delay, [this] { setBluePaypal(); });
 }
 

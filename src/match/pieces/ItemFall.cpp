@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Time.h"
 #include "engine/animation/Tween.h"
 #include "match/board/Board.h"

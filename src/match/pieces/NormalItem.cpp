@@ -1,6 +1,6 @@
 #include "match/pieces/NormalItem.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/effects/EffectManager.h"

@@ -1,6 +1,6 @@
 #include "match/steps/MatchGathering.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/animation/Tween.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
