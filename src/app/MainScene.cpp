@@ -4,6 +4,8 @@
 #include "engine/Port.h"
 #include "screens/title/TitleScenes.h"
 #include "screens/title/UI_Main.h"
+#include "match/MatchLayout.h"
+#include "match/MatchManager.h"
 #include "services/Services.h"
 
 namespace snackvolt {
@@ -13,6 +15,7 @@ void ConnectPorts() {
     // From the services.
 
     // From the core.
+    Port<StageStarter>::Connect(MatchManager::Instance());
     Port<LoadingDisplay>::Connect(UI_Main::Instance());
 
     // From the stage.
@@ -30,6 +33,7 @@ void BuildMainScene(GameObject& root) {
     BuildCore(root);
 
     // The stage.
+    BuildMatch(root);
 
     // Screens.
     BuildTitleScreen(root);

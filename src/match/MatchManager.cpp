@@ -43,27 +43,25 @@ void MatchManager::Update() {
     if (m_Step != nullptr) m_Step->Step_Process();
 }
 
-bool MatchManager::StartGame(int stage) {
+void MatchManager::StartGame(int stage) {
     if (StagePopups* popups = Port<StagePopups>::Find()) popups->ClearAdDisplay();
-    return LoadAndStart(stage, 0);
+    LoadAndStart(stage, 0);
 }
 
-bool MatchManager::StartGame() {
-    return LoadAndStart(m_StageIndex, m_DataSet);
+void MatchManager::StartGame() {
+    LoadAndStart(m_StageIndex, m_DataSet);
 }
 
-bool MatchManager::LoadAndStart(int stage, int set) {
+void MatchManager::LoadAndStart(int stage, int set) {
     Stage record;
     try {
         record = DataManager::LoadStage(stage, set);
         ItemManager::Instance().LoadTables();
     } catch (const DataError& error) {
-        Refuse(stage, error.what());
-        return false;
+        return Refuse(stage, error.what());
     }
     m_StageIndex = stage;
     StartGame(std::move(record));
-    return true;
 }
 
 void MatchManager::Refuse(int stage, const std::string& reason) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CorePorts.h"
 #include "core/stage/Stage.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -32,7 +33,7 @@ class Item;
 /// object there.
 ///
 /// The code is split by topic over the MatchManager*.cpp files, in the order of the sections below.
-class MatchManager final : public Component, public SceneInstance<MatchManager> {
+class MatchManager final : public Component, public SceneInstance<MatchManager>, public StageStarter {
 public:
     MatchManager();
     ~MatchManager() override;
@@ -59,11 +60,10 @@ public:
 
     // ---- Start, state and steps ----
 
-    /// Reads a stage and starts it. One that is refused leads to the world map and a message, and gives
-    /// false.
-    bool StartGame(int stage);
+    /// Reads a stage and starts it. One that is refused leads to the world map and a message.
+    void StartGame(int stage) override;
     /// The same for the present stage.
-    bool StartGame();
+    void StartGame();
     /// Starts a record that ValidateStage accepts, under the number m_StageIndex.
     void StartGame(Stage stage);
     /// Why the last stage was refused; empty when it started.
@@ -71,7 +71,7 @@ public:
     /// The goal preview has closed: play begins, with the tutorial if the stage has one.
     void TutorialCheck();
     /// Ends everything that the stage has running, and hides it.
-    void StopStage();
+    void StopStage() override;
     /// Leaves the stage for the world map.
     void EndGame();
     void GoToEditor();
@@ -182,7 +182,7 @@ private:
     void Update() override;
 
     void BoardCreate();
-    bool LoadAndStart(int stage, int set);
+    void LoadAndStart(int stage, int set);
     void Refuse(int stage, const std::string& reason);
     void VariableInit();
     void StageSetting();

@@ -4,7 +4,7 @@
 
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
-#include "match/board/GravityDisplayer.h"
+#include "match/effects/GravityDisplayer.h"
 
 namespace snackvolt {
 namespace {

@@ -8,9 +8,9 @@
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/board/BoardPointer.h"
-#include "match/board/Border.h"
+#include "match/effects/Border.h"
 #include "match/board/DropChains.h"
-#include "match/board/GravityDisplayer.h"
+#include "match/effects/GravityDisplayer.h"
 #include "match/goals/MissionManager.h"
 #include "match/pieces/ItemManager.h"
 #include "match/ports/StageHud.h"
@@ -68,7 +68,7 @@ void MatchManager::BoardCreate() {
         for (int x = 0; x < MatchDefine::MaxX; ++x) {
             Board& cell = GameField->AddChild("Board").Add<Board>(*this, x, y);
             AddPointerArea(cell);
-            cell.m_GravityDisplayer = &GravityDisplayer::AddTo(cell);
+            cell.Object().Add<GravityDisplayer>(cell);
             m_ListBoard.push_back(&cell);
         }
     }

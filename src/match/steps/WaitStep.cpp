@@ -3,6 +3,7 @@
 #include "engine/Port.h"
 #include "engine/Time.h"
 #include "match/MatchManager.h"
+#include "match/effects/GravityDisplayer.h"
 #include "match/ports/StageTutorial.h"
 
 namespace snackvolt {
@@ -41,7 +42,7 @@ void WaitStep::Step_Process() {
     }
 
     GravityShowTime += Time::Delta();
-    if (GravityShowTime > kGravityInterval) {
+    if (GravityShowTime > kGravityInterval && !*GravityDisplayer::useDefaultGravity) {
         GravityShowTime = 0;
         MatchMgr.ShowGravity();
     }
