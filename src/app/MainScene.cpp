@@ -2,10 +2,10 @@
 #include "core/CoreLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Port.h"
-#include "screens/title/TitleScenes.h"
-#include "screens/title/UI_Main.h"
 #include "match/MatchLayout.h"
 #include "match/MatchManager.h"
+#include "screens/title/TitleScenes.h"
+#include "screens/title/UI_Main.h"
 #include "services/Services.h"
 
 namespace snackvolt {

@@ -26,7 +26,8 @@ constexpr Vec2 kCameraPosition{0.576f, -6};
 constexpr int kTapToSkipText = 1100;
 constexpr Vec2 kTapLabelPosition{0, -408};
 constexpr Vec2 kTapLabelBox{600, 56};
-constexpr TextStyle kTapLabelStyle{.size = 38, .outline = 5, .outlineColor = Color::Hex(0x5a2d0c), .shadow = 3};
+constexpr TextStyle kTapLabelStyle{
+    .size = 38, .outline = 5, .outlineColor = Color::Hex(0x5a2d0c), .shadow = 3};
 
 void AddTapPanel(GameObject& parent, MatchManager& match) {
     GameObject& panel = parent.AddInactiveChild("MatchManager.SkipAnim");
@@ -41,8 +42,9 @@ void AddTapPanel(GameObject& parent, MatchManager& match) {
     match.TapAnimator = &panel.Add<Animator>();
     match.TapAnimator->AddState("Hidden", AnimationClip{}.Opacity(caption, {{0, 0}}))
         .AddState("Appear", AnimationClip{1.2f}.Opacity(caption, {{0.8f, 0}, {1.2f, 1}}).EventAt(0, localise))
-        .AddState("Breathe", AnimationClip{1.2f}.Looping().Scale(
-                                 caption, {{0, 1}, {0.6f, 1.08f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}))
+        .AddState("Breathe",
+                  AnimationClip{1.2f}.Looping().Scale(
+                      caption, {{0, 1}, {0.6f, 1.08f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}))
         .AddTransition("Hidden", "Appear", Animator::OnTrigger("Show"))
         .AddTransition("Appear", "Breathe", Animator::WhenFinished());
 }

@@ -32,8 +32,9 @@ constexpr int kBombsInTen = 3;
 constexpr int kPointsPerMove = 300;
 
 /// The owl is not among them.
-constexpr ItemType kBurstInBonusTime[] = {ItemType::Line_X,  ItemType::Line_Y,    ItemType::Line_C,     ItemType::Bomb,
-                                          ItemType::Rainbow, ItemType::Butterfly, ItemType::BonusCross, ItemType::BonusBomb};
+constexpr ItemType kBurstInBonusTime[] = {ItemType::Line_X,     ItemType::Line_Y,   ItemType::Line_C,
+                                          ItemType::Bomb,       ItemType::Rainbow,  ItemType::Butterfly,
+                                          ItemType::BonusCross, ItemType::BonusBomb};
 
 bool IsUncaged(const Board& cell) {
     return cell.IsItemExist() && cell.IsPanelItemExist() && cell.IsPanelItemBrust();
@@ -51,7 +52,8 @@ BoardList PlainPieceCells(const BoardList& cells) {
 
 Board* MatchManager::GetSpecialItem() const {
     const auto found = std::ranges::find_if(m_ListBoard, [](const Board* cell) {
-        return IsUncaged(*cell) && !cell->m_ItemBrusting && std::ranges::count(kBurstInBonusTime, cell->m_Item->m_ItemType) > 0;
+        return IsUncaged(*cell) && !cell->m_ItemBrusting &&
+               std::ranges::count(kBurstInBonusTime, cell->m_Item->m_ItemType) > 0;
     });
     return found != m_ListBoard.end() ? *found : nullptr;
 }
@@ -141,7 +143,8 @@ Routine MatchManager::CreateBonusItem(Board* board, bool truckbonus) {
     EffectManager::Instance().PounderEffect(board->GetBoardPos(), ColorType::None);
     co_await Seconds{kAppearTime};
 
-    const ItemType type = Random::Rules().Range(0, 10) < kBombsInTen ? ItemType::BonusBomb : ItemType::BonusCross;
+    const ItemType type =
+        Random::Rules().Range(0, 10) < kBombsInTen ? ItemType::BonusBomb : ItemType::BonusCross;
     board->GenItem(type, ColorType::None, 0, /*falling=*/false, /*score=*/true);
     --CreateCnt;
 }

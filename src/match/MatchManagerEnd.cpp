@@ -23,7 +23,8 @@ struct Easing {
     int failCount;
     int extraMoves;
     int removedColors;
-    int rareChance;  ///< One more colour comes with only this many tenths of its chance; 0 for no such colour.
+    int rareChance;  ///< One more colour comes with only this many tenths of its chance; 0 for no such
+                     ///< colour.
 };
 
 constexpr Easing kEasings[] = {
@@ -42,8 +43,8 @@ bool IsGoalColor(const Stage& stage, ColorType color) {
 /// Takes the highest colour that no goal needs out of the list, if the list can spare one.
 std::optional<ColorType> TakeSpareColor(std::vector<ColorType>& colors, const Stage& stage) {
     if (colors.size() < kFewestColorsToEase) return std::nullopt;
-    const auto spare =
-        std::find_if(colors.rbegin(), colors.rend(), [&stage](ColorType color) { return !IsGoalColor(stage, color); });
+    const auto spare = std::find_if(colors.rbegin(), colors.rend(),
+                                    [&stage](ColorType color) { return !IsGoalColor(stage, color); });
     if (spare == colors.rend()) return std::nullopt;
 
     const ColorType color = *spare;
@@ -75,7 +76,8 @@ void MatchManager::FailStage() {
         } else if (cause == FailType::TimeBombOver) {
             popups->OpenContinuePop(ContinueType::kTimeBomb, CountineFail + 1);
         } else {
-            popups->OpenContinuePop(std::min(CountineFail, ContinueType::kMovesBombAndRainbow), CountineFail + 1);
+            popups->OpenContinuePop(std::min(CountineFail, ContinueType::kMovesBombAndRainbow),
+                                    CountineFail + 1);
         }
     }
     ++CountineFail;
@@ -102,7 +104,8 @@ void MatchManager::CrazyLevelSetting() {
     if (m_StageIndex > GameData::kMissionStageBase) return;
 
     const int fails = Save().SSD_GetData(m_StageIndex).FailCount;
-    const auto easing = std::ranges::find_if(kEasings, [fails](const Easing& row) { return fails >= row.failCount; });
+    const auto easing =
+        std::ranges::find_if(kEasings, [fails](const Easing& row) { return fails >= row.failCount; });
     if (easing == std::end(kEasings)) return;
 
     MissionManager::Instance().MoveAddCnt(MissionManager::MoveAddType::None, easing->extraMoves);

@@ -18,7 +18,8 @@ constexpr SQR_DIR kHintSides[] = {SQR_DIR::TOP, SQR_DIR::LEFT, SQR_DIR::BOTTOM, 
 void StartPulse(const Board& cell, std::vector<Item*>& pieces, std::vector<Tween>& pulses) {
     if (!cell.IsItemExist()) return;
     pieces.push_back(cell.m_Item);
-    pulses.push_back(ScaleTo(cell.m_Item->Object(), kPulseScale, kPulseTime).SetLoops(kLoopForever, LoopType::Yoyo));
+    pulses.push_back(
+        ScaleTo(cell.m_Item->Object(), kPulseScale, kPulseTime).SetLoops(kLoopForever, LoopType::Yoyo));
 }
 
 // Only the pulses are killed: a piece that the move has set off may have tweens of its own by now.

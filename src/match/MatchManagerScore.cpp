@@ -33,7 +33,8 @@ void MatchManager::ScoreTextShow(int Score, const Board* board, ColorType color)
 }
 
 void MatchManager::ComboPlus(bool sound) {
-    if (sound) SoundManager::Instance().PlayEffect(kComboSounds[std::min<int>(ComboCnt, kComboSounds.size()) - 1]);
+    if (sound)
+        SoundManager::Instance().PlayEffect(kComboSounds[std::min<int>(ComboCnt, kComboSounds.size()) - 1]);
 
     if (m_MatchState == MatchState::Playing) ++ComboCnt;
     if (m_MatchState != MatchState::BonusTime) return;

@@ -8,8 +8,8 @@
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/board/BoardPointer.h"
-#include "match/effects/Border.h"
 #include "match/board/DropChains.h"
+#include "match/effects/Border.h"
 #include "match/effects/GravityDisplayer.h"
 #include "match/goals/MissionManager.h"
 #include "match/pieces/ItemManager.h"
@@ -27,7 +27,8 @@ constexpr int kMaxRecolorPasses = 200;
 
 /// From the first cell's centre to the middle of the grid.
 constexpr float kHalfGrid = BoardWidth * (MatchDefine::MaxX - 1) / 2;
-/// The field's position is the centred one times this. MatchCamera stands where that brings the board's middle.
+/// The field's position is the centred one times this. MatchCamera stands where that brings the board's
+/// middle.
 constexpr float kPlacementFactor = 0.8f;
 constexpr float kDropWithAds = -0.85f;
 constexpr float kDropWithoutAds = -0.5f;
@@ -114,7 +115,8 @@ void MatchManager::ConveyerBeltAddSetting() {
 void MatchManager::ItemSetting() {
     ItemManager::Instance().Init_ObjectPool_Item();
     GenerateNewItems();
-    if (!RegenMatches() || !start_Shuffling()) MissionManager::Instance().m_FailType = FailType::ShufflingOver;
+    if (!RegenMatches() || !start_Shuffling())
+        MissionManager::Instance().m_FailType = FailType::ShufflingOver;
 }
 
 void MatchManager::GenerateNewItems() {
@@ -159,7 +161,8 @@ void MatchManager::BoardPosionSetting() {
     const float middle = game.MatchCamera->ToWorld({0, screenMiddle}).y;
     const float drop = game.m_GameData.AdsFreeChk ? kDropWithoutAds : kDropWithAds;
 
-    const Vec2 centring{(columns.after - columns.before) * BoardWidth / 2, (rows.before - rows.after) * BoardHeight / 2};
+    const Vec2 centring{(columns.after - columns.before) * BoardWidth / 2,
+                        (rows.before - rows.after) * BoardHeight / 2};
     GameField->SetPosition({centring + Vec2{-kHalfGrid, drop + middle + kHalfGrid} * kPlacementFactor, 0});
 }
 

@@ -43,8 +43,9 @@ void ScalePlainPieces(const BoardList& cells, float scale) {
 }  // namespace
 
 bool MatchManager::IsPossibleMatch(const Board* bd, ColorType color, SQR_DIR exception) const {
-    return CanSwitch(bd) &&
-           std::ranges::any_of(kLines, [&](const auto& line) { return LinesUp(*bd, color, line, exception); });
+    return CanSwitch(bd) && std::ranges::any_of(kLines, [&](const auto& line) {
+               return LinesUp(*bd, color, line, exception);
+           });
 }
 
 BoardList MatchManager::GetPossibleMatch(const Board* bd, ColorType color, SQR_DIR exception) const {
@@ -80,7 +81,8 @@ BoardList MatchManager::GetCanSwitching(const Board* bd) const {
 }
 
 bool MatchManager::ShufflingCheck() const {
-    return std::ranges::all_of(m_ListBoard, [this](const Board* cell) { return GetCanSwitching(cell).empty(); });
+    return std::ranges::all_of(m_ListBoard,
+                               [this](const Board* cell) { return GetCanSwitching(cell).empty(); });
 }
 
 void MatchManager::RecolorPlainPieces() {
@@ -108,7 +110,8 @@ bool MatchManager::ShuffleUntilMove() {
 
 // A board that has yet to fill may get its move from the pieces that fall in.
 bool MatchManager::start_Shuffling() {
-    return !ShufflingCheck() || ShuffleUntilMove() || std::ranges::any_of(m_ListBoard, &Board::IsNowItemEmpty);
+    return !ShufflingCheck() || ShuffleUntilMove() ||
+           std::ranges::any_of(m_ListBoard, &Board::IsNowItemEmpty);
 }
 
 Routine MatchManager::Co_Shuffling() {

@@ -103,7 +103,8 @@ Routine MatchManager::Co_Switching(Item* A, Item* B) {
 Routine MatchManager::Co_Combine(Item* A, Item* B) {
     const TurnHold hold = HoldTurn();
     const bool draggedLeads = A->CheckCombine(B->m_ItemType);
-    const Slide onto{A, nullptr, A->m_Board->GetLocalPos(), B->m_Board->GetLocalPos(), kCombineGain, /*shrinks=*/true};
+    const Slide onto{
+        A, nullptr, A->m_Board->GetLocalPos(), B->m_Board->GetLocalPos(), kCombineGain, /*shrinks=*/true};
     B->Object().localPosition = onto.to + Vec3{0, 0, draggedLeads ? kPairDepth : -kPairDepth};
     co_await Co_Slide(onto);
 
@@ -132,7 +133,8 @@ void MatchManager::ConsumeMove() {
 void MatchManager::MatchBrust(const BoardList& boards) {
     for (Board* cell : boards) {
         if (!std::exchange(cell->m_isMatchBrust, false)) continue;
-        const bool line = cell->Holds(ItemType::Line_X) || cell->Holds(ItemType::Line_Y) || cell->Holds(ItemType::Line_C);
+        const bool line =
+            cell->Holds(ItemType::Line_X) || cell->Holds(ItemType::Line_Y) || cell->Holds(ItemType::Line_C);
         cell->Brust(/*rangebrust=*/false, line ? kLineBrustDelay : 0, /*sound=*/false, /*comboscore=*/true);
     }
 }

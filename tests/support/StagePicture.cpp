@@ -10,8 +10,11 @@ namespace snackvolt {
 namespace {
 
 constexpr std::string_view kColorLetters = "RYGBPO?";
-const std::map<char, ItemType> kSpecialSigns = {{'-', ItemType::Line_X}, {'|', ItemType::Line_Y}, {'x', ItemType::Line_C},
-                                                {'*', ItemType::Bomb},   {'%', ItemType::Butterfly}};
+const std::map<char, ItemType> kSpecialSigns = {{'-', ItemType::Line_X},
+                                                {'|', ItemType::Line_Y},
+                                                {'x', ItemType::Line_C},
+                                                {'*', ItemType::Bomb},
+                                                {'%', ItemType::Butterfly}};
 
 int IndexOf(Point cell) {
     return cell.x + Stage::kSide * cell.y;
@@ -68,7 +71,8 @@ void ReadPiece(Stage& stage, int index, std::string word) {
         stage.colors[index] = FillerColor({index % Stage::kSide, index / Stage::kSide});
     } else if (word[0] != ':') {
         const std::size_t letter = kColorLetters.find(static_cast<char>(std::toupper(word[0])));
-        if (letter == std::string_view::npos) throw std::invalid_argument("a picture has the unknown piece " + word);
+        if (letter == std::string_view::npos)
+            throw std::invalid_argument("a picture has the unknown piece " + word);
         stage.colors[index] = static_cast<ColorType>(letter + 1);
     }
 
@@ -129,7 +133,9 @@ Stage WithoutFalling(Stage stage) {
 }
 
 Stage WithGoals(Stage stage, std::vector<MissionInfo> goals) {
-    const auto uses = [&goals](MissionType type) { return std::ranges::count(goals, type, &MissionInfo::type) > 0; };
+    const auto uses = [&goals](MissionType type) {
+        return std::ranges::count(goals, type, &MissionInfo::type) > 0;
+    };
     stage.isOrderNMission = uses(MissionType::OrderN);
     stage.isOrderSMission = uses(MissionType::OrderS);
     stage.isWaferMission = uses(MissionType::Wafer);
@@ -149,7 +155,9 @@ Stage WithDropDirs(Stage stage, const Picture& dirs) {
     for (const std::string& word : WordsOf(dirs, ".")) {
         std::vector<DROP_DIR>& cell = stage.DropDirs.emplace_back();
         for (const char sign : word)
-            cell.push_back(sign == '!' ? DROP_DIR::List : sign == '.' ? DROP_DIR::U : Named<DROP_DIR>({sign}));
+            cell.push_back(sign == '!'   ? DROP_DIR::List
+                           : sign == '.' ? DROP_DIR::U
+                                         : Named<DROP_DIR>({sign}));
     }
     return stage;
 }
@@ -159,7 +167,8 @@ std::vector<PanelData>& LayersAt(Stage& stage, Point cell) {
 }
 
 std::string WordFor(const Board& cell) {
-    if (!cell.IsItemExist()) return cell.IsHole() ? "#" : cell.GetPanel(PanelType::Fixed_Block) != nullptr ? "X" : "_";
+    if (!cell.IsItemExist())
+        return cell.IsHole() ? "#" : cell.GetPanel(PanelType::Fixed_Block) != nullptr ? "X" : "_";
 
     const Item& piece = *cell.m_Item;
     if (piece.m_ItemType == ItemType::Rainbow) return "@";

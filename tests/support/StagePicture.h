@@ -19,11 +19,13 @@ class Board;
 ///     R:TimeBomb  :Donut   any ItemType, with or without a colour
 ///     .   a filler piece        _   an empty cell        #   a hole        X   a fixed block
 ///
-/// Panels follow the piece, bottom first, as `/PanelType`, `/PanelType,defence` or `/PanelType,defence,value`:
-/// `R/Wafer_floor,2/Ice_Cage` or `_/Bread_Block,3` or `./Warp_In,1,7`. The defence is 1 unless given.
+/// Panels follow the piece, bottom first, as `/PanelType`, `/PanelType,defence` or
+/// `/PanelType,defence,value`: `R/Wafer_floor,2/Ice_Cage` or `_/Bread_Block,3` or `./Warp_In,1,7`. The
+/// defence is 1 unless given.
 ///
 /// The rest of the board is filler. Its colours are purple and orange in even columns and green and yellow in
-/// odd ones, so it forms no match with itself or with red and blue. Its one move is in the bottom right corner.
+/// odd ones, so it forms no match with itself or with red and blue. Its one move is in the bottom right
+/// corner.
 using Picture = std::vector<std::string>;
 /// Single characters that stand for longer words.
 using Legend = std::map<char, std::string>;
@@ -40,8 +42,8 @@ Stage WithSpawns(Stage stage);
 Stage WithoutFalling(Stage stage);
 /// Replaces the goals, and sets the flags of their families.
 Stage WithGoals(Stage stage, std::vector<MissionInfo> goals);
-/// Gives cells the side that they take pieces from: U, D, L or R, several in a word, and `!` for a drop start.
-/// The rest, and `.`, are U.
+/// Gives cells the side that they take pieces from: U, D, L or R, several in a word, and `!` for a drop
+/// start. The rest, and `.`, are U.
 Stage WithDropDirs(Stage stage, const Picture& dirs);
 
 /// The layers of a cell, for what a picture can't say, such as a belt's record.

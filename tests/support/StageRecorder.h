@@ -49,7 +49,8 @@ private:
     void GetMissionItemAnim(const GameObject&, int, MissionKind, int, bool, Action action) override {
         After(kFlightTime, std::move(action));
     }
-    void GetMissionItemAnim_Stele(const GameObject&, int, MissionKind, int, bool, int, Action action) override {
+    void GetMissionItemAnim_Stele(const GameObject&, int, MissionKind, int, bool, int,
+                                  Action action) override {
         After(kFlightTime, std::move(action));
     }
     void CashItemUse(Board* board) override { boosterPresses.push_back(board); }

@@ -48,8 +48,8 @@ protected:
     /// The same, and then settles.
     static void Play(Swap swap);
     static void Tap(Point cell);
-    /// Runs until the turn is over: the board waits for a move, or a shuffle (which has not recoloured anything
-    /// yet), bonus time or a fail has begun. Throws if that takes two minutes.
+    /// Runs until the turn is over: the board waits for a move, or a shuffle (which has not recoloured
+    /// anything yet), bonus time or a fail has begun. Throws if that takes two minutes.
     static void Settle();
     /// Runs on through shuffles and bonus time too.
     static void PlayOut();

@@ -33,7 +33,8 @@ const DropGeometry& GeometryOf(DROP_DIR dir) {
 
 }  // namespace
 
-Board::Board(MatchManager& match, int x, int y) : X(x), Y(y), Index(x + MatchDefine::MaxX * y), MatchMgr(match) {}
+Board::Board(MatchManager& match, int x, int y)
+    : X(x), Y(y), Index(x + MatchDefine::MaxX * y), MatchMgr(match) {}
 
 void Board::LinkNeighbours() {
     for (std::size_t dir = 0; dir < std::size(kSteps); ++dir)
@@ -151,8 +152,9 @@ BoardList Board::GravityReference() const {
 }
 
 bool Board::FeedsOccupiedCell() const {
-    return std::ranges::any_of(GravityNeighbours(),
-                               [this](const Board* neighbour) { return Feeds(neighbour) && neighbour->IsItemExist(); });
+    return std::ranges::any_of(GravityNeighbours(), [this](const Board* neighbour) {
+        return Feeds(neighbour) && neighbour->IsItemExist();
+    });
 }
 
 }  // namespace snackvolt

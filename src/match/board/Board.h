@@ -129,7 +129,8 @@ public:
     Panel* GenPanel(PanelType type, int def, int val = 0, const std::string& addInfo = {});
     /// A warp, food arrival, bear start or belt: a panel that lies on a cell without being on its stack.
     static constexpr bool IsMarker(PanelType type) {
-        return type == PanelType::ConveyerBelt || (type <= PanelType::Warp_In && type >= PanelType::JellyBearStart);
+        return type == PanelType::ConveyerBelt ||
+               (type <= PanelType::Warp_In && type >= PanelType::JellyBearStart);
     }
     /// Adds a marker.
     void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);

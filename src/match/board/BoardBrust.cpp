@@ -96,7 +96,8 @@ Routine Board::Co_ItemComplete() {
 
         const ItemType next = m_NextItemType;
         ItemDestroy();
-        GenItem(next, next == ItemType::Rainbow ? ColorType::None : color, 0, /*falling=*/false, /*score=*/true);
+        GenItem(next, next == ItemType::Rainbow ? ColorType::None : color, 0, /*falling=*/false,
+                /*score=*/true);
     }
     ResumeMatching();
 }
@@ -122,7 +123,8 @@ void Board::PanelBrust(Board* arroundRoot) {
     if (m_SkipAnim || m_PanelBrusting) return;
 
     auto fromTop = m_ListPanel | std::views::reverse;
-    const auto top = std::ranges::find_if(fromTop, [](Panel* panel) { return panel->m_PanelType != PanelType::Jam; });
+    const auto top =
+        std::ranges::find_if(fromTop, [](Panel* panel) { return panel->m_PanelType != PanelType::Jam; });
     if (top == fromTop.end()) return;
 
     Panel& panel = **top;
@@ -175,7 +177,8 @@ Routine Board::Co_ShowScore(ColorType color) {
     while (m_ItemScoreDelay || m_PanelScoreDelay)
         co_await NextFrame{};
     ScoreShowing = false;
-    if (const int points = std::exchange(m_BrustScore, 0); points > 0) MatchMgr.ScoreTextShow(points, this, color);
+    if (const int points = std::exchange(m_BrustScore, 0); points > 0)
+        MatchMgr.ScoreTextShow(points, this, color);
 }
 
 void Board::AfterHoldingTurn(float delay, Action action) {

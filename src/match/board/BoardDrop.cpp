@@ -69,7 +69,8 @@ bool Board::FillFromSide() {
 Board* Board::SideDrop() {
     const auto canFeed = [this](const Board* side) {
         if (side == nullptr || !side->IsNowItemDrop()) return false;
-        const bool parallel = !HasSeveralDropDirs() && !side->HasSeveralDropDirs() && side->m_DropDir == m_DropDir;
+        const bool parallel =
+            !HasSeveralDropDirs() && !side->HasSeveralDropDirs() && side->m_DropDir == m_DropDir;
         return parallel || IsCheckDropLine(side);
     };
 
@@ -158,8 +159,9 @@ void Board::WarpInItemDestroy(Board& top) {
     Item* piece = std::exchange(top.m_Item, nullptr);
     const Vec3 onward = top.GetWarpDropVector();
     piece->Object().localPosition = top.GetLocalPos() + Vec3{0, 0, onward.z};
-    piece->DropAnim(top.GetLocalPos() + onward, /*Create=*/false, /*side=*/false, nullptr,
-                    [piece] { piece->Destroy(); }, top.m_DropDir);
+    piece->DropAnim(
+        top.GetLocalPos() + onward, /*Create=*/false, /*side=*/false, nullptr, [piece] { piece->Destroy(); },
+        top.m_DropDir);
 }
 
 }  // namespace snackvolt

@@ -77,7 +77,8 @@ const BoardList& Board::FindMatchesAround(int matches) {
     FindMatchesInLine(MatchItemList, TOP, matches);
     if (const auto* square = FindSquare(*this)) {
         for (const SQR_DIR dir : *square) {
-            if (std::ranges::count(MatchItemList, Neighbour(dir)) == 0) MatchItemList.push_back(Neighbour(dir));
+            if (std::ranges::count(MatchItemList, Neighbour(dir)) == 0)
+                MatchItemList.push_back(Neighbour(dir));
         }
     }
     return MatchItemList;

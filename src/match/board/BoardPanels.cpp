@@ -139,9 +139,7 @@ void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string&
             m_WarpOutBoard = FindWarp(PanelType::Warp_Out, val);
             ++*m_WarpCount;
             break;
-        default:
-            m_ListConveyerBeltPanel->push_back(marker);
-            m_IsConveyerBeltBoard = true;
+        default: m_ListConveyerBeltPanel->push_back(marker); m_IsConveyerBeltBoard = true;
     }
 }
 
@@ -186,7 +184,8 @@ void Board::SummariseStack() {
         m_Stack.hole |= panel->m_PanelType == PanelType::Default_Empty;
 
         // Of two creators on one cell, the one that PanelType lists first does the work.
-        const bool outranked = m_Stack.creator != nullptr && m_Stack.creator->m_PanelType >= panel->m_PanelType;
+        const bool outranked =
+            m_Stack.creator != nullptr && m_Stack.creator->m_PanelType >= panel->m_PanelType;
         if (IsCreator(panel->m_PanelType) && !outranked) m_Stack.creator = panel;
     }
 }

@@ -11,7 +11,8 @@ namespace {
 
 /// Nothing of the board shows here, so a booster would be wasted on it.
 bool IsOffBoard(const Board& cell) {
-    return cell.IsHole() || cell.m_IsCreatorEmpty || (cell.m_DefaultPanel == nullptr && cell.Panels().empty());
+    return cell.IsHole() || cell.m_IsCreatorEmpty ||
+           (cell.m_DefaultPanel == nullptr && cell.Panels().empty());
 }
 
 Item* ListeningPiece(const Board& cell) {

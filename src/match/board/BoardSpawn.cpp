@@ -67,7 +67,8 @@ bool Board::CreatorSpawnItem(Board& top) {
 
     Panel* creator = top.m_Stack.creator;
     if (creator == nullptr) return false;
-    SpawnFirstAllowed(std::ranges::find(kCreators, creator->m_PanelType, &Creator::type)->offers, /*istop=*/false);
+    SpawnFirstAllowed(std::ranges::find(kCreators, creator->m_PanelType, &Creator::type)->offers,
+                      /*istop=*/false);
     creator->AddAction();
     ItemDropAnim(/*create=*/true, /*side=*/false);
     return true;
@@ -82,7 +83,8 @@ void Board::SpawnFirstAllowed(std::span<const ItemType> offers, bool istop) {
         if (offer == kFood) {
             if (MissionManager::Instance().CreatFoodItem(*this, istop)) return;
         } else if (offer != None && ItemManager::Instance().IsCreate(offer, *this, istop)) {
-            return GenFalling(*this, offer, ItemKind::Find(offer)->flags.Match ? ColorType::Rnd : ColorType::None);
+            return GenFalling(*this, offer,
+                              ItemKind::Find(offer)->flags.Match ? ColorType::Rnd : ColorType::None);
         }
     }
     GenFalling(*this, Normal, ColorType::Rnd);

@@ -23,8 +23,8 @@ bool LeadsInto(const Board& cell, const Board& next) {
     return next.Drop() == &cell && !(next.m_IsWarpOutBoard && !sameWay) && !(cell.m_IsWarpInBoard && sameWay);
 }
 
-/// Follows falling columns down to their ends. Each cell is worked out once, so a column that runs in a circle
-/// ends where it meets itself.
+/// Follows falling columns down to their ends. Each cell is worked out once, so a column that runs in a
+/// circle ends where it meets itself.
 class ChainEnds {
 public:
     const BoardList& FindListDropBoards(Board& cell) {
@@ -85,7 +85,9 @@ BoardList FindDropStarts(const BoardList& cells) {
 }
 
 BoardList FindDropHeads(const BoardList& cells) {
-    const auto givesNothing = [](const Board* source) { return source == nullptr || source->m_IsCreatorEmpty; };
+    const auto givesNothing = [](const Board* source) {
+        return source == nullptr || source->m_IsCreatorEmpty;
+    };
     BoardList heads;
     for (Board* cell : cells) {
         if (std::ranges::all_of(cell->Drops(), givesNothing)) heads.push_back(cell);

@@ -4,8 +4,8 @@
 
 namespace snackvolt {
 
-/// The cells from which each frame's fill climbs: those that the stage marks or, when it marks none, the lower
-/// end of every falling column and each cell with several directions.
+/// The cells from which each frame's fill climbs: those that the stage marks or, when it marks none, the
+/// lower end of every falling column and each cell with several directions.
 BoardList FindDropStarts(const BoardList& cells);
 
 /// The cells that no other cell feeds, where the gravity arrows begin.

@@ -10,7 +10,8 @@ namespace snackvolt {
 namespace {
 
 /// The food pieces are in the order of their goals.
-constexpr int kPieceOfGoal = static_cast<int>(ItemType::Misson_Food1) - static_cast<int>(MissionKind::StrawberryCake);
+constexpr int kPieceOfGoal =
+    static_cast<int>(ItemType::Misson_Food1) - static_cast<int>(MissionKind::StrawberryCake);
 
 ItemType PieceOf(const MissionInfo& goal) {
     return static_cast<ItemType>(static_cast<int>(goal.kind) + kPieceOfGoal);

@@ -90,8 +90,8 @@ void DeriveGoals(Stage& stage) {
     std::vector<MissionInfo>& goals = stage.missionInfo;
     if (std::ranges::count(goals, MissionType::Stele, &MissionInfo::type) == 0) {
         // Every cell of a stele names its anchor, and only the anchor names itself.
-        const int steles = SumOverPanels(stage, PanelType::Stele,
-                                         [](const PanelData& layer, int index) { return layer.value == index; });
+        const int steles = SumOverPanels(
+            stage, PanelType::Stele, [](const PanelData& layer, int index) { return layer.value == index; });
         if (steles > 0) goals.insert(goals.begin(), {MissionType::Stele, MissionKind::Stele, steles});
     }
     for (MissionInfo& goal : goals) {

@@ -33,7 +33,8 @@ float Panel::DepthOf(PanelType type) {
 }
 
 void Panel::Build() {
-    List_Sprite = Kind.looks > 0 ? Sprite::Numbered(Kind.sprite, Kind.looks) : std::vector<Sprite>{Kind.sprite};
+    List_Sprite =
+        Kind.looks > 0 ? Sprite::Numbered(Kind.sprite, Kind.looks) : std::vector<Sprite>{Kind.sprite};
     m_SpriteRender = &AddSprite(Object(), List_Sprite.back());
 }
 

@@ -42,7 +42,8 @@ void FlyCopy(Board& cell, const Board& target, const Flight& flight) {
 
     Sequence{object}
         .Append(ScaleTo(object, kSwellScale, kSwellTime).SetEase(Ease::Linear))
-        .Insert(kDepartureTime, LocalMoveTo(object, target.GetLocalPos() + kLift, flight.moveTime).SetEase(Ease::Linear))
+        .Insert(kDepartureTime,
+                LocalMoveTo(object, target.GetLocalPos() + kLift, flight.moveTime).SetEase(Ease::Linear))
         .Insert(kDepartureTime, ScaleTo(object, flight.endScale, flight.shrinkTime).SetEase(Ease::Linear))
         .AppendInterval(flight.lingerTime)
         .OnComplete([copy] { copy->Destroy(); });
@@ -73,7 +74,8 @@ void Merge(const Board& target, const BoardList& match, std::string_view sound) 
 }  // namespace
 
 void PlayGathering(const Board& bd, const BoardList& match, const MatchShape& shape) {
-    const auto eaterCell = std::ranges::find_if(match, [](Board* cell) { return cell->m_Item->AsEater() != nullptr; });
+    const auto eaterCell =
+        std::ranges::find_if(match, [](Board* cell) { return cell->m_Item->AsEater() != nullptr; });
     if (eaterCell != match.end() && !(*eaterCell)->m_Item->AsEater()->IsFull()) {
         Feed(**eaterCell, match);
     } else if (shape.special != ItemType::None) {

@@ -54,12 +54,14 @@ bool MatchingStep::CheckMatchCondition() {
     m_Candidates.clear();
     for (Board* cell : MatchMgr.m_ListBoard) {
         if (!cell->m_MatchingCheck) continue;
-        cell->m_MatchingCheck = !cell->m_DropAnim && !cell->m_ItemBrusting && cell->IsNowItemMatch() && cell->FormsMatch();
+        cell->m_MatchingCheck =
+            !cell->m_DropAnim && !cell->m_ItemBrusting && cell->IsNowItemMatch() && cell->FormsMatch();
         if (cell->m_MatchingCheck) m_Candidates.push_back(cell);
     }
     if (m_Candidates.empty()) return false;
 
-    // A match unmarks its cells, so the larger shape wins. Every candidate fits some shape, so no mark is left.
+    // A match unmarks its cells, so the larger shape wins. Every candidate fits some shape, so no mark is
+    // left.
     for (const MatchShape& shape : MatchShape::All()) {
         for (Board* cell : m_Candidates) {
             if (!cell->m_MatchingCheck) continue;

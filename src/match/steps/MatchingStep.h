@@ -5,8 +5,8 @@
 
 namespace snackvolt {
 
-/// The board is moving. Every frame it lets pieces fall and bursts the matches among the cells that have changed,
-/// until nothing bursts or falls any more.
+/// The board is moving. Every frame it lets pieces fall and bursts the matches among the cells that have
+/// changed, until nothing bursts or falls any more.
 class MatchingStep final : public BaseStep {
 public:
     void Step_Init() override;
@@ -19,7 +19,8 @@ private:
     void Accept(Board& bd, const MatchShape& shape);
     void EndCascade();
 
-    /// The drop starts are visited in pairs swapped on every other frame, so that no column always comes first.
+    /// The drop starts are visited in pairs swapped on every other frame, so that no column always comes
+    /// first.
     bool ticTok = true;
     bool ticTok2 = true;
 
