@@ -9,7 +9,7 @@
 
 namespace snackvolt {
 
-class Camera;
+class MapScroller;
 class MotionPath;
 class ParticleSystem;
 class StageItem;
@@ -22,11 +22,8 @@ class StageItemManager final : public Component,
                                public SceneInstance<StageItemManager>,
                                public RouteFrontier {
 public:
-    /// Where the camera stands at the start of the route, and the lowest that it goes.
-    static const float kStartViewY;
-
     // Set by the layout. The scene owns them.
-    Camera* camera = nullptr;
+    MapScroller* view = nullptr;
     GameObject* worldmap = nullptr;
     GameObject* Character = nullptr;  ///< The truck.
     ParticleSystem* arrivedeffect = nullptr;
@@ -103,14 +100,12 @@ private:
     void StageSetting();
     void AddStageButton(int partIndex, Vec2 place);
     void CatchUpWithPartChange();
-    void UnlockFrontier();
 
     void InitPartSetting();
     void WatchView();
     Routine Co_WatchView();
     void PlaceTruck();
     void FaceTruckOnwards();
-    void LookAt(float y);
     bool IsNearRouteStart() const;
     void HideArrival();
 
