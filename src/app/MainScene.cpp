@@ -4,21 +4,40 @@
 #include "engine/Port.h"
 #include "match/MatchLayout.h"
 #include "match/MatchManager.h"
+#include "screens/hud/UI_ThreeMatch.h"
+#include "screens/popups/PopupsLayout.h"
+#include "screens/popups/StagePopupOpener.h"
+#include "screens/popups/dialogs/Loading.h"
+#include "screens/popups/standins/AdCard.h"
+#include "screens/popups/standins/PurchaseDialog.h"
 #include "screens/title/TitleScenes.h"
 #include "screens/title/UI_Main.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/world/StageItemManager.h"
+#include "screens/world/WorldMapLayout.h"
+#include "screens/world/WorldMapUI.h"
 #include "services/Services.h"
 
 namespace snackvolt {
 namespace {
 
-void ConnectPorts() {
+void ConnectPorts(const GameObject& root) {
     // From the services.
+    Port<AdPresenter>::Connect(*root.FindInChildren<AdCard>());
+    Port<PurchasePresenter>::Connect(*root.FindInChildren<PurchaseDialog>());
+    Port<RequestIndicator>::Connect(Loading::Instance());
 
     // From the core.
     Port<StageStarter>::Connect(MatchManager::Instance());
     Port<LoadingDisplay>::Connect(UI_Main::Instance());
+    Port<RouteFrontier>::Connect(StageItemManager::Instance());
+    Port<CheatPanel>::Connect(WorldMapUI::Instance());
+    Port<WorldMapTimers>::Connect(WorldMapUI::Instance());
 
     // From the stage.
+    Port<StageHud>::Connect(UI_ThreeMatch::Instance());
+    Port<StageTutorial>::Connect(TutorialManager::Instance());
+    Port<StagePopups>::Connect(*root.FindInChildren<StagePopupOpener>());
 
     // From the screens.
 }
@@ -37,12 +56,15 @@ void BuildMainScene(GameObject& root) {
 
     // Screens.
     BuildTitleScreen(root);
+    BuildWorldMap(root);
+    UI_ThreeMatch::AddTo(root);
 
     // Popups.
+    BuildPopups(root);
 
     // The reward layer.
 
-    ConnectPorts();
+    ConnectPorts(root);
 }
 
 }  // namespace snackvolt

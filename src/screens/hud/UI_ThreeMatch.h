@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/UI_Base.h"
@@ -18,6 +19,10 @@ class Layer;
 class PoppingNumber;
 class SpriteRenderer;
 class UIBlock;
+
+namespace Kit {
+struct Click;
+}
 
 /// The stage screen: the bars above and below the board, and everything that flies over it. It lives as long
 /// as the scene, and shows what the stage tells it through StageHud.
@@ -128,12 +133,10 @@ private:
     void PauseClick();
     void ShowWord(int index);
 
-    void PlayStarEffect(Vec3 position);
-
     GoalFlight& NewFlight(const GameObject& target, int index, int sequence, Action action);
 
+    static std::string ButtonNameOf(CashItem booster);
     void CashItemInit();
-    void MarkIntroduced(CashItem booster);
     void Aim(CashItem booster);
     void CashItemUseApply();
     Routine C0_CashItemUse(Board* board, CashItem c_item);
@@ -147,10 +150,13 @@ private:
     void LayOutBoosters();
     void LayOutBooster(GameObject& bar, CashItem booster);
     void LayOutButtons();
+    Kit::Click ClickOf(GameObject& pressed, int number);
 
     /// The parent of everything pooled.
     GameObject* m_Effects = nullptr;
     PerBooster<Layer*> m_BoosterLayers{};
+    PerBooster<GameObject*> m_AimLights{};
+    PerBooster<Label*> m_UnlockLabels{};
 };
 
 }  // namespace snackvolt

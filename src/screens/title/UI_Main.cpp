@@ -9,7 +9,8 @@
 #include "core/time/Timechk.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "services/GlobalDataHandler.h"
+#include "screens/world/StageItemManager.h"
+#include "screens/world/decorations/AnimationManager.h"
 
 namespace snackvolt {
 namespace {
@@ -47,15 +48,15 @@ void UI_Main::ProgressLoadingEnd() {
 }
 
 void UI_Main::PlayClick() {
+    StageItemManager::Instance().Init();
+    AnimationManager::Instance().OnPlay();
     GameManager::Instance().m_startCarport = true;
     launch();
 }
 
 void UI_Main::launch() {
     GameManager& game = GameManager::Instance();
-    const int stage = GlobalDataHandler::Instance().levelCleared.Get() + 1;
-    game.newstageclear = false;
-    game.m_specialmissionchk = game.m_specialmissionstart = false;
+    const int stage = StageItemManager::Instance().PrepareLaunch();
     game.SetGameState(GAMESTATE::ThreeMatch);
     game.GameStart(stage);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/Component.h"
 #include "engine/SceneInstance.h"
-#include "engine/animation/Tween.h"
 #include "match/ports/StageTutorial.h"
 #include "screens/tutorial/TutorialInfo.h"
 
@@ -50,8 +49,6 @@ public:
     void OnClick_Skip() { Tutorial_Init(false); }
 
 private:
-    void OnDisable() override { Tutorial_Abort(); }
-
     Routine Co_Tutorial_End();
     void ClearPage();
 
@@ -74,8 +71,6 @@ private:
     std::size_t CurrentInfoIndex = 0;  ///< Of the next page to show.
     std::vector<UIMask*> List_Mask;
     std::vector<Vec2> m_TouchPoints;
-    Sequence Finger_Seq;
-    Tween m_ArrowBob;
     RoutineId m_PageEnding;
 };
 
