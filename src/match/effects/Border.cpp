@@ -10,6 +10,8 @@ namespace {
 /// Over the floor tiles, whose corners the line rounds off, and under everything else.
 constexpr float kDepth = 0.95f;
 constexpr float kHundredths = 100;
+/// As a share of the corners' radius.
+constexpr float kSmoothing = 0.25f;
 
 constexpr Point kLeft{-1, 0};
 constexpr Point kUp{0, -1};
@@ -54,6 +56,26 @@ Point NextStep(int window, Point previous, bool dir8) {
     }
 }
 
+/// Cuts every bend of a closed path into two gentler ones, `cut` before and after it. The line is so wide
+/// that a corner of three points would look chipped.
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& path, float cut) {
+    constexpr float kStraight = 1e-3f;
+    std::vector<Vec2> smooth;
+    const std::size_t last = path.size() - 1;
+    for (std::size_t index = 0; index < last; ++index) {
+        const Vec2 point = path[index];
+        const Vec2 back = Normalized(path[index == 0 ? last - 1 : index - 1] - point);
+        const Vec2 ahead = Normalized(path[index + 1] - point);
+        if (Length(back + ahead) < kStraight) {
+            smooth.push_back(point);
+        } else {
+            smooth.insert(smooth.end(), {point + back * cut, point + ahead * cut});
+        }
+    }
+    smooth.push_back(smooth.front());
+    return smooth;
+}
+
 bool ReachesEdge(const ListMeshInfo& grid, int label) {
     return std::ranges::any_of(
         grid.cells, [&](const MeshInfo& cell) { return cell.Label == label && grid.IsOnEdge(cell); });
@@ -86,7 +108,8 @@ Mesh Border::CreateBorderMesh(const std::vector<Point>& data, float blockSize, f
         for (const Point& window : DetectingMarchingSquares(grid, label, /*dir8=*/isFloor))
             path.push_back((Vec2{window.x, window.y} + 0.5f) * blockSize);
         // Round a hole the floor lies on the other hand, so the texture is turned over.
-        outline.Append(CreateLineMesh(MakeRound(path, round), lineWidth, lineUVScale, /*flipY=*/!isFloor,
+        outline.Append(CreateLineMesh(Smoothed(MakeRound(path, round), round * kSmoothing), lineWidth,
+                                      lineUVScale, /*flipY=*/!isFloor,
                                       /*closed=*/true, LineOffset::Centered));
     };
 

@@ -40,10 +40,10 @@ struct EffectTemplates {
     Template PF_TimeBombEffect2 =
         Particles("PF_TimeBombEffect2", {Flash(190, 0.3f), Rings(170, 0.4f), Sparks(8, 90, 0.35f)});
     Template PF_ChameleonEffect{"PF_ChameleonEffect", BuildChameleonPuff};
-    Template PF_BigBrustEffect =
-        Particles("PF_BigBrustEffect",
-                  {Coloured(Puffs(16, 260, 1.1f), kSoot), Coloured(Rays(720, 0.6f), kFire), Flash(620, 0.45f),
-                   Coloured(Rings(1000, 0.7f, 2), kFire), Coloured(Sparks(22, 380, 0.7f), kFire)});
+    Template PF_BigBrustEffect = Particles(
+        "PF_BigBrustEffect",
+        {Coloured(Puffs(16, 260, 1.1f), kSoot), Coloured(Solid(Rays(720, 0.6f, 2)), kFire), Flash(460, 0.45f),
+         Coloured(Rings(1000, 0.7f, 2), kFire), Coloured(Solid(Sparks(22, 380, 0.7f)), kGold)});
 
     // Abilities and boosters
     Template PF_BombEffect =
@@ -53,12 +53,13 @@ struct EffectTemplates {
         "PF_BonusBombEffect", {Coloured(Rays(300, 0.4f), kGold), Flash(240, 0.3f),
                                Coloured(Rings(290, 0.42f), kGold), Coloured(Stars(10, 140), kGold)});
     Template PF_BombBigEffect = Particles(
-        "PF_BombBigEffect",
-        {Gather(14, 150, 0.22f), Coloured(Puffs(14, 190, 0.95f), kCream), Coloured(Rays(640, 0.8f), kFire),
-         Flash(520, 0.6f), Coloured(Rings(680, 0.6f, 4), kGold), Coloured(Sparks(20, 310, 0.8f), kFire)});
+        "PF_BombBigEffect", {Coloured(Rings(680, 0.6f, 4), kGold), Coloured(Solid(Rays(680, 0.8f, 2)), kFire),
+                             Coloured(Puffs(16, 200, 0.95f), kFire), Coloured(Solid(Rays(440, 0.65f)), kGold),
+                             Flash(330, 0.55f), Coloured(Solid(Sparks(20, 310, 0.8f)), kGold)});
     Template PF_RainBowX2Effect =
-        Particles("PF_RainBowX2Effect", {Rays(900, 0.8f), Flash(800, 0.5f), Confetti(Rings(1150, 0.85f, 6)),
-                                         Confetti(Sparks(28, 440, 0.9f)), Confetti(Stars(40, 430))});
+        Particles("PF_RainBowX2Effect", {Confetti(Rings(1150, 0.7f, 3)), Confetti(Solid(Rays(860, 0.5f, 5))),
+                                         Flash(520, 0.7f), Confetti(Solid(Sparks(28, 440, 0.9f))),
+                                         Sparkles(18, 400, 0.9f), Confetti(Stars(40, 430))});
     Template PF_BigShotEffect = Particles(
         "PF_BigShotEffect", {Coloured(Rays(380, 0.4f), kGold), Rings(340, 0.4f), Sparks(12, 200, 0.4f)});
     Template PF_CashItemEffect =
@@ -66,8 +67,8 @@ struct EffectTemplates {
                   {Coloured(Rays(300, 0.5f), kElectric), Flash(220, 0.35f),
                    Coloured(Rings(260, 0.45f, 2), kElectric), Coloured(Sparks(14, 150, 0.45f), kGold)});
     Template PF_HammerEffect =
-        Particles("PF_HammerEffect", {Coloured(Puffs(7, 70, 0.5f), kCream), Coloured(Rays(230, 0.3f), kGold),
-                                      Rings(200, 0.35f), Coloured(Stars(9, 110), kGold)});
+        Particles("PF_HammerEffect", {Rings(200, 0.35f), Coloured(Solid(Rays(230, 0.3f)), kGold),
+                                      Coloured(Puffs(7, 70, 0.5f), kCream), Coloured(Stars(9, 110), kGold)});
     Template PF_SmokeEffect =
         Particles("PF_SmokeEffect",
                   {Rings(310, 0.4f), Coloured(Puffs(16, 115, 0.75f), kCream), Confetti(Stars(10, 150))});

@@ -46,8 +46,9 @@ ParticleSettings Flash(float size, float seconds) {
     return Swell("fx_glow", size * 0.7f, size, seconds);
 }
 
-ParticleSettings Rays(float size, float seconds) {
+ParticleSettings Rays(float size, float seconds, int count) {
     ParticleSettings rays = Swell("fx_burst", size * 0.45f, size, seconds);
+    rays.count = count;
     rays.spin = {-60, 60};
     return rays;
 }
@@ -132,11 +133,11 @@ ParticleSettings Debris(std::vector<Sprite> sheet, int count, float size) {
             .lifetime = {0.45f, 0.7f},
             .area = {30, 30},
             .angle = {-25, 205},
-            .speed = {150, 360},
+            .speed = {190, 420},
             .drag = 1.6f,
             .gravity = kGravity,
             .size = {size * 0.7f, size * 1.2f},
-            .endScale = 0.6f,
+            .endScale = 0.75f,
             .rotation = {0, 360},
             .spin = {-520, 520},
             .fadeOut = 0.25f};
@@ -149,6 +150,11 @@ ParticleSettings Coloured(ParticleSettings emitter, std::vector<Color> colors) {
 
 ParticleSettings Confetti(ParticleSettings emitter) {
     return Coloured(std::move(emitter), {EffectPalette::kPiece.begin(), EffectPalette::kPiece.end()});
+}
+
+ParticleSettings Solid(ParticleSettings emitter) {
+    emitter.blend = Blend::Normal;
+    return emitter;
 }
 
 std::vector<Sprite> ShardSheet(Sprite second) {

@@ -12,8 +12,8 @@ namespace snackvolt::Emitters {
 
 /// A soft flare.
 ParticleSettings Flash(float size, float seconds);
-/// A star of rays that flares up.
-ParticleSettings Rays(float size, float seconds);
+/// Stars of rays that flare up.
+ParticleSettings Rays(float size, float seconds, int count = 1);
 /// Shock waves that grow to `size`, one after another.
 ParticleSettings Rings(float size, float seconds, int count = 1);
 /// Twinkles that spread to about `reach` from the centre.
@@ -29,12 +29,14 @@ ParticleSettings Puffs(int count, float reach, float seconds);
 /// Stars that are tossed up and fall.
 ParticleSettings Stars(int count, float reach);
 /// Solid bits that are tossed up and fall. `sheet` holds their drawings.
-ParticleSettings Debris(std::vector<Sprite> sheet, int count, float size = 24);
+ParticleSettings Debris(std::vector<Sprite> sheet, int count, float size = 28);
 
 /// Gives each particle one of these colours.
 ParticleSettings Coloured(ParticleSettings emitter, std::vector<Color> colors);
 /// Gives each particle one of the six piece colours.
 ParticleSettings Confetti(ParticleSettings emitter);
+/// Paints over what lies behind instead of adding light, so that a large effect keeps its colour.
+ParticleSettings Solid(ParticleSettings emitter);
 /// A sheet of two frames for each piece colour: its shard, and `second` or else its juice.
 std::vector<Sprite> ShardSheet(Sprite second = {});
 

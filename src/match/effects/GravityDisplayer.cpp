@@ -31,7 +31,12 @@ void GravityDisplayer::Awake() {
     ShowAlpha(0);
 }
 
+void GravityDisplayer::OnEnable() {
+    Item::OnItemClick->Subscribe(*this, [this](Item* item) { OnClickItem(item); });
+}
+
 void GravityDisplayer::OnDisable() {
+    Item::OnItemClick->Unsubscribe(*this);
     ShowAlpha(0);
 }
 

@@ -10,6 +10,7 @@
 namespace snackvolt {
 
 class Board;
+class Item;
 class SpriteRenderer;
 
 /// The arrow that shows which way pieces fall through a cell. Each one sets off those of the cells it feeds,
@@ -30,9 +31,12 @@ public:
     void Play();
     /// Stops this arrow and fades it out.
     void Disable();
+    /// Arrows make way for a player who touches a piece.
+    void OnClickItem(Item*) { Disable(); }
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     void Join(std::int64_t ripple);

@@ -42,7 +42,8 @@ constexpr Vec2 kBeamSize{60, 72};
 constexpr Vec2 kShotSize{84, 140};
 constexpr Vec2 kBigShotSize{225, 260};
 constexpr Vec2 kArmSize{40, 40};
-constexpr Vec2 kChargeGlowSize{170, 170};
+constexpr Vec2 kChargeGlowSize{160, 160};
+constexpr Vec2 kChargeCoreSize{84, 84};
 
 /// One of four shots, and the way it flies.
 struct Flight {
@@ -125,6 +126,8 @@ void LineEffect::Build(GameObject& object) {
 
     effect.m_ChargeGlow = &AddHiddenPart(object, "BigLineShot", "fx_burst", kChargeGlowSize);
     effect.m_bigLineShot = &effect.m_ChargeGlow->Object();
+    effect.m_bigLineShot->Add<SpriteRenderer>("fx_glow", kChargeCoreSize);
+    effect.m_bigLineShot->Add<SpriteRenderer>("fx_ring", kChargeCoreSize);
     effect.m_bigShotPosition = &effect.m_bigLineShot->AddChild("BigShotPosition");
     for (std::size_t index = 0; index < kArmHeadings.size(); ++index) {
         GameObject& arm = effect.m_bigShotPosition->AddChild("Arm");

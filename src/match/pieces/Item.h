@@ -32,6 +32,8 @@ public:
     static inline SceneStatic<bool> SwitchingTouch;  ///< The gesture slid onto another piece.
     /// The full VurevAzu that the player has picked, in touch state VurevAzuDrop.
     static inline SceneStatic<PieceEater*> SelectedEater;
+    /// For the gravity arrows. Nothing raises it at present.
+    static inline SceneStatic<Event<Item*>> OnItemClick;
     static void ForgetGesture();
 
     /// The active pieces of a kind, those made for show included. The six foods count as one kind.
