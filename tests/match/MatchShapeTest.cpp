@@ -70,5 +70,27 @@ TEST_F(MatchShapeTest, EachShapeLeavesItsSpecialPieceWhereItWasCompleted) {
     }
 }
 
+TEST_F(MatchShapeTest, AMysteryBoxPassesTheSpecialPieceOnToTheFirstCellOfTheRun) {
+    Start(WithoutFalling(StageFrom({"RRbR", "ygmy"}, {{'m', "R:Mystery"}})));
+    Play({{2, 1}, {2, 0}});
+    EXPECT_EQ(WordFor(At({1, 0})), "R|");
+}
+
+TEST_F(MatchShapeTest, ACagedPieceDoesNotKeepTheSpecialPieceForLater) {
+    Start(WithoutFalling(StageFrom({"RcRR"}, {{'c', "R/Lolly_Cage"}})));
+    At({1, 0}).m_MatchingCheck = true;
+    Match().SetStep(StepType::Matching);
+    Settle();
+    EXPECT_EQ(Look(4, 1), Picture{"R| R _ _"});
+    EXPECT_EQ(At({1, 0}).m_NextItemType, ItemType::None);
+}
+
+TEST_F(MatchShapeTest, AMatchThatTouchesJamSpreadsIt) {
+    Start(WithoutFalling(StageFrom({"jRb", "ygR"}, {{'j', "R/Jam,-1"}})));
+    Play({{2, 1}, {2, 0}});
+    EXPECT_TRUE(At({1, 0}).m_IsJamBoard && At({2, 0}).m_IsJamBoard);
+    EXPECT_FALSE(At({2, 1}).m_IsJamBoard || At({3, 0}).m_IsJamBoard);
+}
+
 }  // namespace
 }  // namespace snackvolt
