@@ -169,8 +169,8 @@ void MatchManager::SetMatchState(MatchState state) {
     m_MatchState = state;
     switch (state) {
         case MatchState::Playing: SetStep(StepType::Matching); break;
-        case MatchState::Shuffling: StartRoutine(Co_Shuffling()); break;
-        case MatchState::BonusTime: StartBonusTime(); break;
+        case MatchState::Shuffling: Shuffling(); break;
+        case MatchState::BonusTime: BonusTime(); break;
         case MatchState::GameClear: ClearStage(); break;
         case MatchState::GameFail: FailStage(); break;
         case MatchState::PrepareGame:

@@ -119,6 +119,9 @@ public:
     bool IsPossibleCombin(const Board* a, const Board* b) const;
     BoardList GetHintBoard() const;
 
+    /// Plays the animated shuffle.
+    void Shuffling();
+
     void HintOffer();
     void HintInit();
     void FocusShow();
@@ -155,6 +158,8 @@ public:
     /// The cascade feeds itself, as one of very few colours does. New pieces then take any colour, to end it.
     bool IsRunawayCascade() const;
     void AddAppearColor();
+    /// Turns the moves that are left into points, and ends in GameClear.
+    void BonusTime();
     /// Skips the rest of bonus time.
     void SkipAnim();
 
@@ -208,7 +213,6 @@ private:
     Routine Co_StopFocus();
 
     void SetSkipAnim(bool skip);
-    void StartBonusTime();
     Routine Co_BonusTime();
     Routine Co_OpenBonusTime();
     Routine CreateBonusItem(Board* board, bool truckbonus);

@@ -82,7 +82,7 @@ void MatchManager::SkipAnim() {
     TapPanel->SetActive(false);
 }
 
-void MatchManager::StartBonusTime() {
+void MatchManager::BonusTime() {
     TapPanel->SetActive(true);
     TapAnimator->SetTrigger("Show");
     StartRoutine(Co_BonusTime());

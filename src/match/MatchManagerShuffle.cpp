@@ -114,6 +114,10 @@ bool MatchManager::start_Shuffling() {
            std::ranges::any_of(m_ListBoard, &Board::IsNowItemEmpty);
 }
 
+void MatchManager::Shuffling() {
+    StartRoutine(Co_Shuffling());
+}
+
 Routine MatchManager::Co_Shuffling() {
     if (StageHud* hud = Port<StageHud>::Find()) hud->ShufflingText();
     ScalePlainPieces(m_ListBoard, 0);

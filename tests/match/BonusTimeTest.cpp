@@ -78,6 +78,12 @@ TEST_F(BonusTimeTest, AStageThatIsWonWhilePausedGoesOnAfterThePause) {
     Match().m_MatchState = MatchState::Playing;
     Player::RunFrames(1);
     EXPECT_EQ(Match().m_MatchState, MatchState::BonusTime);
+
+    // A pause that ends after the result doesn't win it again.
+    PlayOut();
+    Match().m_MatchState = MatchState::Playing;
+    Player::RunFrames(1);
+    EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
 }
 
 }  // namespace

@@ -19,14 +19,16 @@ std::vector<int> CountsOf(const std::vector<MissionInfo>& goals) {
 }
 
 TEST(StageGoalsTest, GoalsForAllOfSomethingAreCountedFromTheBoard) {
-    const Stage board = IslandFrom({"_/Bread_Block,3 _/Bread_Block,2 _/Cracker,5 R/Wafer_floor,2/Ice_Cage,3 R:TimeBomb",
-                                    "_/IceCream_Block,2 R/Lolly_Cage,2 R/Bottle_Cage,4 _/S_Tree,5 R/Jam,-1",
-                                    "X R/MagicColor"});
+    const Stage board = IslandFrom(
+        {"_/Bread_Block,3 _/Bread_Block,2 _/Cracker,5 R/Wafer_floor,2/Ice_Cage,3 R:TimeBomb",
+         "_/IceCream_Block,2 R/Lolly_Cage,2 R/Bottle_Cage,4 _/S_Tree,5 R/Jam,-1", "X R/MagicColor"});
     const MissionInfo expected[] = {
-        {MissionType::OrderN, Bread, 5},   {MissionType::OrderN, Cracker, 1},    {MissionType::OrderN, IceCage, 3},
-        {MissionType::OrderN, LollyCage, 2}, {MissionType::OrderN, Bottle, 4},   {MissionType::OrderN, S_Tree, 5},
-        {MissionType::Wafer, Wafer, 2},    {MissionType::OrderS, TimeBomb, 1},   {MissionType::IceCream, IceCream, 2},
-        {MissionType::Jam, Jam, 9},        {MissionType::OrderN, Red, 77},
+        {MissionType::OrderN, Bread, 5},      {MissionType::OrderN, Cracker, 1},
+        {MissionType::OrderN, IceCage, 3},    {MissionType::OrderN, LollyCage, 2},
+        {MissionType::OrderN, Bottle, 4},     {MissionType::OrderN, S_Tree, 5},
+        {MissionType::Wafer, Wafer, 2},       {MissionType::OrderS, TimeBomb, 1},
+        {MissionType::IceCream, IceCream, 2}, {MissionType::Jam, Jam, 9},
+        {MissionType::OrderN, Red, 77},
     };
     for (const MissionInfo& goal : expected) {
         Stage stage = WithGoals(board, {{goal.type, goal.kind, 77}});
@@ -44,8 +46,9 @@ TEST_F(GoalTest, StelesAddAGoalInFrontAndAFifthGoalIsDropped) {
 }
 
 TEST_F(GoalTest, ProgressFillsTheFirstOpenGoalOfItsKindAndTheHudFollowsWhenTheIconsLand) {
-    Start(WithGoals(WithoutFalling(StageFrom(kThreeReds)),
-                    {{MissionType::OrderN, Red, 2}, {MissionType::OrderN, Blue, 4}, {MissionType::OrderN, Red, 5}}));
+    Start(WithGoals(
+        WithoutFalling(StageFrom(kThreeReds)),
+        {{MissionType::OrderN, Red, 2}, {MissionType::OrderN, Blue, 4}, {MissionType::OrderN, Red, 5}}));
     Play(kRedSwap);
     EXPECT_THAT(CountsOf(Missions().List_MsInfo_PC), ElementsAre(0, 4, 4));
     EXPECT_THAT(CountsOf(Missions().List_MsInfo_UI), ElementsAre(2, 4, 5));

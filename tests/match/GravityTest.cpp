@@ -1,3 +1,4 @@
+#include "match/board/VirtualBoard.h"
 #include "support/StageTest.h"
 
 namespace snackvolt {
@@ -92,11 +93,30 @@ TEST_F(GravityTest, TheFillStartsAtTheLowerEndOfEachColumnUnlessTheStageSaysWher
     EXPECT_EQ(Match().m_ListDropHead.size(), 9u);
 
     Prepare(WithDropDirs(stage, {"U U", "U U", "U UL"}));
-    EXPECT_THAT(PointsOf(Match().m_ListDropStart), UnorderedElementsAre(Point{0, 2}, Point{1, 0}, Point{1, 2}));
+    EXPECT_THAT(PointsOf(Match().m_ListDropStart),
+                UnorderedElementsAre(Point{0, 2}, Point{1, 0}, Point{1, 2}));
 
     Prepare(WithDropDirs(stage, {"U U", "!D U"}));
     EXPECT_THAT(PointsOf(Match().m_ListDropStart), ElementsAre(Point{0, 1}));
     EXPECT_EQ(At({0, 1}).Drop_Dir(), DROP_DIR::D);
+}
+
+TEST_F(GravityTest, ADryRunForeseesAMatchWithoutMovingAnything) {
+    Prepare(StageFrom({"R", "f", "B", "y/FoodArrive R/Jam,-1 R", "X"}, kPieces));
+    const Picture before = Look();
+    {
+        VirtualBoard dryRun;
+        dryRun.VirtualItem(At({0, 2})) = dryRun.VirtualItem(At({0, 3})) = nullptr;
+        dryRun.VirtualCreateItem(At({3, 3}), ItemType::Bomb, ColorType::RED);
+        dryRun.VirtualMyGravityDropItemRow(At({0, 3}));
+
+        const VirtualBoard::Run run =
+            dryRun.VirtualFindMatches_Dir_Recursive(At({4, 3}), ColorType::RED, SQR_DIR::LEFT);
+        EXPECT_EQ(run.cells.size(), 4u);
+        EXPECT_TRUE(run.touchesJam);
+    }
+    EXPECT_EQ(Look(), before);
+    EXPECT_EQ(Item::Count(ItemType::Bomb), 0);
 }
 
 TEST_F(GravityTest, APieceGathersSpeedAsItFalls) {

@@ -16,8 +16,9 @@ protected:
     }
 
     static int CountInColumn(ItemType type) {
-        return static_cast<int>(std::ranges::count_if(At({0, 0}).GetBoardDir(SQR_DIR::BOTTOM),
-                                                      [type](const Board* cell) { return cell->Holds(type); }));
+        return static_cast<int>(
+            std::ranges::count_if(At({0, 0}).GetBoardDir(SQR_DIR::BOTTOM),
+                                  [type](const Board* cell) { return cell->Holds(type); }));
     }
 
     /// As if a move had taken every plain piece out of the first column.

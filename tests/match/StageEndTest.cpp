@@ -30,9 +30,14 @@ TEST_F(StageEndTest, EachFailOffersABetterContinueAndIsCountedUntilAClear) {
         Missions().ContinueBonus(type);
         ASSERT_TRUE(Player::WaitUntil([] { return Match().m_MatchState == MatchState::Playing; }));
         EXPECT_EQ(MovesLeft(), 5);
+        EXPECT_GT(Item::Count(type == 0   ? ItemType::Normal
+                              : type == 1 ? ItemType::Bomb
+                                          : ItemType::Rainbow),
+                  0);
+        Settle();
     }
-    EXPECT_THAT(Screens().popups, ElementsAre("goals", "continue 0 1", "continue 1 2", "continue 2 3", "continue 2 4"));
-    EXPECT_EQ(Item::Count(ItemType::Rainbow), 2);
+    EXPECT_THAT(Screens().popups,
+                ElementsAre("goals", "continue 0 1", "continue 1 2", "continue 2 3", "continue 2 4"));
     EXPECT_EQ(TimesPlayed("tm"), 5);
     EXPECT_EQ(Save().SSD_GetData(kStageNumber).FailCount, 4);
 

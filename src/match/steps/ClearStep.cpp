@@ -5,7 +5,9 @@
 namespace snackvolt {
 
 void ClearStep::Step_Play() {
-    if (MatchMgr.m_MatchState == MatchState::Playing) MatchMgr.SetMatchState(MatchState::BonusTime);
+    if (m_Celebrated || MatchMgr.m_MatchState != MatchState::Playing) return;
+    m_Celebrated = true;
+    MatchMgr.SetMatchState(MatchState::BonusTime);
 }
 
 // A stage that was won while it was paused goes on when the pause ends.

@@ -46,7 +46,7 @@ void FlyCopy(Board& cell, const Board& target, const Flight& flight) {
                 LocalMoveTo(object, target.GetLocalPos() + kLift, flight.moveTime).SetEase(Ease::Linear))
         .Insert(kDepartureTime, ScaleTo(object, flight.endScale, flight.shrinkTime).SetEase(Ease::Linear))
         .AppendInterval(flight.lingerTime)
-        .OnComplete([copy] { copy->Destroy(); });
+        .OnComplete([copy, hold = MatchManager::Instance().HoldTurn()] { copy->Destroy(); });
 }
 
 void Feed(const Board& eaterCell, const BoardList& match) {
