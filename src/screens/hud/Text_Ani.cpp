@@ -30,7 +30,7 @@ constexpr Word kWords[] = {
     {1415, Color::Hex(0xff4d62), Color::Hex(0x7c0a22), 1.3f},
     {1416, Color::Hex(0x3fe0d8), Color::Hex(0x033f45), 1},
 };
-constexpr Word kBonusWord{1417, Color::Hex(0xffd21f), Color::Hex(0x8a3a00), 1.3f};
+constexpr Word kBonusWord{1417, Color::Hex(0xffa526), Color::Hex(0x7c0a22), 1.3f};
 
 /// A word on a splash of syrup. Each time it is shown it springs up, and is gone after `seconds`.
 GameObject& AddWord(GameObject& parent, const Word& word, float seconds) {

@@ -154,7 +154,7 @@ void UI_ThreeMatch::LayOutBooster(GameObject& bar, CashItem booster) {
     GameObject& cover = AddSprite(button, "ui_round_grey", {}, parts.face->size).Object();
     AddIcon(cover, "ui_lock", {0, 13}, 58);
     m_UnlockLabels[index] =
-        &AddLabel(cover, {}, Kit::Outlined(24, Kit::RimOf(Tone::Grey)), {0, -29}, {96, 34});
+        &AddLabel(cover, {}, Kit::Outlined(23, Kit::RimOf(Tone::Grey)), {0, -29}, {96, 34});
     List_CashItem[index] = &cover;
 }
 

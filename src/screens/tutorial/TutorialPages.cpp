@@ -9,8 +9,7 @@ namespace {
 
 using enum TutorialInfo::CharactorPosition;
 
-// Heights for the talk box. Over it the chef takes another 310, on his side of the screen.
-constexpr float kHigh = 300;
+// Heights for the talk box, which is 224 tall. The chef's hat ends 330 above them, on his side of the screen.
 constexpr float kMiddle = -60;
 constexpr float kLow = -490;
 

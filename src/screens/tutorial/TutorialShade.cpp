@@ -10,6 +10,8 @@ namespace {
 
 /// Edges that are closer than this count as one, so that rounding leaves no seam between two cells.
 constexpr float kSeam = 0.25f;
+/// Keeps the pointer off a hole's very edge, where rounding could hand it to the cell next door.
+constexpr float kPointerInset = 1;
 constexpr float kCornerRadius = 14;
 constexpr int kCornerSteps = 6;
 constexpr float kRimWidth = 4;
@@ -153,7 +155,7 @@ private:
 TutorialShade& TutorialShade::AddTo(GameObject& parent) {
     GameObject& object = parent.AddChild("Shade");
     TutorialShade& shade = object.Add<TutorialShade>(object.Add<MeshRenderer>());
-    AddBlocker(object).filter = [&shade](Vec2 point) { return !shade.IsLit(point); };
+    AddBlocker(object).filter = [&shade](Vec2 point) { return !shade.IsLit(point, kPointerInset); };
     return shade;
 }
 
@@ -162,8 +164,10 @@ void TutorialShade::SetHoles(std::vector<Rect> holes) {
     m_Renderer.mesh = ShadeMesh{*this, m_Holes}.Build();
 }
 
-bool TutorialShade::IsLit(Vec2 point) const {
-    return std::ranges::any_of(m_Holes, [point](const Rect& hole) { return hole.Contains(point); });
+bool TutorialShade::IsLit(Vec2 point, float inset) const {
+    return std::ranges::any_of(m_Holes, [=](const Rect& hole) {
+        return Rect{hole.min + inset, hole.max - inset}.Contains(point);
+    });
 }
 
 }  // namespace snackvolt

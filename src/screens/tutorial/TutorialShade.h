@@ -18,7 +18,8 @@ public:
     explicit TutorialShade(MeshRenderer& renderer) : m_Renderer(renderer) {}
 
     void SetHoles(std::vector<Rect> holes);
-    bool IsLit(Vec2 point) const;
+    /// The point lies in a hole, at least `inset` from its edge.
+    bool IsLit(Vec2 point, float inset = 0) const;
 
 private:
     MeshRenderer& m_Renderer;
