@@ -59,6 +59,9 @@ std::vector<TutorialInfo> TutorialPages() {
         {UnlockStage(CashItem::Hammer), 0, 1433, kMiddle, Right, {}, PointAt(kHammerButton)},
         {UnlockStage(CashItem::Bomb), 0, 1434, kMiddle, Left, {}, PointAt(kBombButton)},
         {UnlockStage(CashItem::Lightning), 0, 1435, kMiddle, Left, {}, PointAt(kLightningButton)},
+
+        // The first full VurevAzu opens this page, and moves the light to its own cell.
+        {323, 11, 1436, kLow, Left, Cells({0, 0}, {"1"})},
     };
     // clang-format on
 }

@@ -1,4 +1,6 @@
 #include "StageScreenTest.h"
+#include "core/tables/TableDataManager.h"
+#include "engine/text/LabelAudit.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace snackvolt {
@@ -149,6 +151,20 @@ TEST_F(TutorialTest, TheFirstStagesPagesCanBePlayedOnAnySeed) {
         EXPECT_FALSE(Tutorial().isTutorial);
         EXPECT_THAT(log.Errors(), testing::IsEmpty());
     }
+}
+
+TEST_F(TutorialTest, EveryPageFindsItsTargetsAndFitsInEveryLanguage) {
+    using enum TableDataManager::Language;
+    Start(TwoMoves());
+    for (const auto language : {EN, JA, ZH_TW, ZH_CN, DE, FR}) {
+        TableDataManager::Instance().currentLanguage = language;
+        for (const TutorialInfo& page : TutorialPages()) {
+            ASSERT_TRUE(Tutorial().Tutorial_Start(page.m_Stage, page.m_Page, page.m_Page));
+            Player::Wait(0.2);
+            EXPECT_THAT(AuditLabels(), testing::IsEmpty()) << "text " << page.m_TextTableIndex;
+        }
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace
