@@ -85,12 +85,14 @@ void MatchManager::FailStage() {
 }
 
 void MatchManager::StageFailCount(bool isfail) {
+    if (m_StageIndex > GameData::kMissionStageBase) return;
     SSD record = Save().SSD_GetData(m_StageIndex);
     record.FailCount = isfail ? record.FailCount + 1 : 0;
     Save().SSD_Save(m_StageIndex, record);
 }
 
 void MatchManager::Analytics_GameEnd(bool isClear) {
+    if (m_StageIndex > GameData::kMissionStageBase) return;
     Save().SSD_TotalPlayCnt_Plus(m_StageIndex);
     if (isClear) {
         Save().SSD_TotalClearCnt_Plus(m_StageIndex);

@@ -15,7 +15,7 @@ inline constexpr Color kCream = Color::Hex(0xfff3d6);
 inline constexpr Color kGold = Color::Hex(0xffe14d);
 inline constexpr Color kSunlight = Color::Hex(0xffd96a);
 /// What dims the screen behind a dialog.
-inline constexpr Color kBackdrop = Color::Rgb(18, 12, 44, 185);
+inline constexpr Color kBackdrop = Color::Rgb(18, 12, 44, 200);
 
 /// The dark edge of a drawing in that tone, which is also the outline of its lettering.
 constexpr Color RimOf(Tone tone) {

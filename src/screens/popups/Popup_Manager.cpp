@@ -51,6 +51,8 @@ void Popup_Manager::Init() {
         Hide(type);
     beforeindex = m_Reopen = PopupType::None;
     shoppopchk = false;
+    // A restart whose popup is cut short mustn't wait for the next popup to close.
+    GameManager::Instance().m_restatchk = GameManager::Instance().m_replaychk = false;
     ArrangeLayers();
 }
 

@@ -15,6 +15,8 @@ void StagePopupOpener::ClearAdDisplay() {
 
 void StagePopupOpener::OpenMissionPop(const Stage& stage) {
     Popup_Manager& popups = Popup_Manager::Instance();
+    // A move that was still under way when the player paused can have opened popups for the last stage.
+    popups.Init();
     popups.Open(PopupType::Mission);
     popups.Get<MissionPop>(PopupType::Mission).MissioninfoSetting(stage);
 }

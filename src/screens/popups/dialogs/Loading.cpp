@@ -1,6 +1,7 @@
 #include "screens/popups/dialogs/Loading.h"
 
 #include "engine/graphics/Layer.h"
+#include "screens/helpers/BackKeyCatcher.h"
 #include "screens/helpers/Rotate.h"
 #include "screens/kit/Kit.h"
 
@@ -17,6 +18,7 @@ Loading& Loading::AddTo(GameObject& parent) {
     root.Add<Layer>(kLoadingDepth);
     AddShade(root, Kit::kBackdrop.WithAlpha(0.5f));
     AddBlocker(root);
+    root.Add<BackKeyCatcher>();
     loading.root = &root;
     loading.loading1 = &AddSprite(root, "ui_spinner").Object();
     loading.loading1->Add<Rotate>().Speed = -360;

@@ -76,6 +76,9 @@ void GameResultPop::nextlevelclick() {
     BannerAd::Hide();
     if (!IsLive() || IsClosing()) return;
     nextlevelclickchk = true;
+    // After the last stage the map is entered as by the exit button, which brings its music back.
+    if (!m_OpensNextStage && GameManager::Instance().newstageclear)
+        StageItemManager::Instance().playExitchk = true;
     ParentPop().MoveToBottom(m_OpensNextStage ? StageExit::NextStage : StageExit::WorldMap);
 }
 

@@ -66,9 +66,7 @@ void AddScore(GameObject& sheet, GameResultPop& pop) {
 
     pop.newscore = &AddIcon(well, "ui_seal", {236, 6}, GameResultPop::kBadgeHeight).Object();
     pop.newscore->localRotation = -12;
-    TextStyle lettering = Outlined(27, RimOf(Tone::Red));
-    lettering.wrap = true;
-    AddText(*pop.newscore, PopupText::kNewBest, lettering, {0, 1}, {80, 66});
+    AddText(*pop.newscore, PopupText::kNewBest, Outlined(27, RimOf(Tone::Red)), {0, 1}, {80, 66});
     pop.m_newscoreeffect = {&AddConfetti(well, {-220, 0}), &AddConfetti(well, {220, 0}),
                             &AddStarBurst(well, {236, 6})};
 }
@@ -104,11 +102,10 @@ void AddGold(GameObject& sheet, GameResultPop& pop) {
     const Vec2 size{160, 92};
     pop.AdObj =
         AddIconTextButton(sheet, click, Tone::Purple, "icon_video", times, {164, kGoldRowY - 4}, size).object;
-    const ButtonParts cover =
-        AddIconTextButton(*pop.AdObj, {"AdCover", [] {}}, Tone::Grey, "icon_lock", times, {}, size);
-    cover.button->SetEnabled(false);
-    cover.object->Add<PointerArea>(size);
-    pop.AdCoverObj = cover.object;
+    pop.AdCoverObj = &AddSprite(*pop.AdObj, "ui_button_grey", {}, size).Object();
+    pop.AdCoverObj->Add<PointerArea>(size);
+    AddIcon(*pop.AdCoverObj, "icon_lock", {-30, 7}, 52);
+    AddText(*pop.AdCoverObj, times, Outlined(37, RimOf(Tone::Grey)), {26, 7});
 }
 
 /// The holder comes and goes, and the button in it dips when pressed.

@@ -14,11 +14,11 @@ void BuildStageClearPop(GameObject& popup) {
     GameObject& scene = popup.AddInactiveChild("Character");
     auto& character = scene.Add<StageClearCharacter>();
     GameObject& light = AddRays(scene, {0, 110}, 1000);
+    ParticleSystem& confetti = AddConfetti(scene, {0, 60});
     GameObject& chef = AddChef(scene, Mood::Cheering, {0, -150}, 1.3f);
     GameObject& ribbon =
         *AddRibbon(scene, Tone::Red, PopupText::kLevelClear, {0, -170}, 540).Object().Parent();
     AddTwinkles(scene, {0, 100}, {600, 600});
-    ParticleSystem& confetti = AddConfetti(scene, {0, 60});
 
     Animator& animator = scene.Add<Animator>();
     animator.AddState("Hidden", AnimationClip{}.Opacity(scene, {{0, 0}}));

@@ -73,7 +73,7 @@ void BuildGameContinuePop(GameObject& popup) {
     auto& pop = popup.Add<GameContinuePop>();
     GameObject& body = Banner_Pop::AddTo(popup);
     AddFrame(body, {kFrameWidth, 760}, PopupText::kKeepPlaying);
-    pop.nowgold = &AddCounter(body, "ui_gold", {0, 500}, 220);
+    pop.nowgold = &AddCounter(AddPanel(body, {0, 520}, {290, 110}), "ui_gold", {10, 4}, 210);
     pop.infotxt = &AddText(body, {}, Outlined(40, RimOf(Tone::Red)), {0, 248}, {490, 64});
 
     GameObject& well = AddWell(body, {0, 65}, {490, 270});
@@ -85,11 +85,12 @@ void BuildGameContinuePop(GameObject& popup) {
                                 {0, -265}, {300, 88})
                       .caption;
 
-    Button& offer =
-        AddTapArea(body, SNACKVOLT_CLICK(pop, GameContinuePop, SpecialiconClick), {0, -485}, {170, 170});
-    pop.Specialicon = &offer.Object();
-    AddPrize(offer.Object(), "ui_gift", {0, 10}, 120);
-    AddTag(offer.Object(), PopupText::kOffer, {0, -60}, 160);
+    pop.Specialicon =
+        &AddTapArea(body, SNACKVOLT_CLICK(pop, GameContinuePop, SpecialiconClick), {0, -520}, {500, 160})
+             .Object();
+    GameObject& offer = AddPanel(*pop.Specialicon, {}, {500, 160});
+    AddPrize(offer, "ui_gift", {-160, 6}, 112);
+    AddText(offer, PopupText::kOffer, Outlined(44, RimOf(Tone::Purple)), {65, 6}, {300, 80});
 }
 
 }  // namespace snackvolt

@@ -27,7 +27,7 @@ PurchaseDialog& PurchaseDialog::AddTo(GameObject& parent) {
     body.Add<Animator>().AddState("Shown", GrowIn(body)).ignoreTimeScale = true;
     AddFrame(body, {kFrameWidth, 580}, PopupText::kPurchaseTitle, Header::TealRibbon);
     GameObject& card = AddCard(body, {0, 115}, {500, 160});
-    AddIconButton(card, {"Cart", [] {}}, Tone::Teal, "icon_cart", {-180, 0}).button->SetEnabled(false);
+    AddSprite(AddSprite(card, "ui_round_teal", {-180, 0}).Object(), "icon_cart", {0, 4});
     store.m_Product = &AddText(card, {}, Ink(32), {55, 34}, {340, 66});
     store.m_Price = &AddText(card, {}, Outlined(42, RimOf(Tone::Green)), {55, -30}, {340, 56});
     AddText(body, PopupText::kNothingIsCharged, Ink(29), {0, -40}, {490, 116});
