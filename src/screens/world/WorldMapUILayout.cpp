@@ -54,8 +54,10 @@ SideIcon AddSideIcon(GameObject& hud, Kit::Click click, Sprite picture, Kit::Cap
     GameObject& icon = hud.AddChild("Icon", position);
     GameObject& button =
         Kit::AddTapArea(icon, std::move(click), {0, -8}, {kIconSide, kIconSide + 16}).Object();
-    AddIcon(button, "ui_disc", {0, 8}, kIconSide + 6);
-    ButtonAniManager& animation = ButtonAniManager::AddTo(AddIcon(button, picture, {0, 12}, 66).Object());
+    // The pale halo and the strong colour lift the icon off the busy woods behind it.
+    AddIcon(button, "ui_disc", {0, 8}, kIconSide + 18);
+    AddIcon(button, "ui_round_teal", {0, 8}, kIconSide + 4);
+    ButtonAniManager& animation = ButtonAniManager::AddTo(AddIcon(button, picture, {0, 13}, 62).Object());
     GameObject& plate = AddSprite(button, "ui_well_dark", {0, -36}, Vec2{150, 46}).Object();
     plate.SetScale(0.68f);
     return {icon, animation, Kit::AddText(button, std::move(caption), Kit::Outlined(19), {0, -35}, {90, 28})};

@@ -15,25 +15,28 @@ constexpr int kBendsBetweenRivers = 5;
 /// Half the straight run over a bridge.
 constexpr float kBridgeReach = 80;
 /// How far the bends lie from the middle of the map.
-constexpr float kBorderReach = 195, kLeastReach = 170, kMostReach = 215;
+constexpr float kBorderReach = 195, kLeastReach = 185, kMostReach = 215;
 /// Any z but 0 marks a control point that only shapes the road.
 constexpr float kShapeZ = 0.01f;
-/// How long the road keeps heading up as it leaves a bend, as a share of the swing's height.
-constexpr float kRoundness = 0.56f;
 constexpr int kCentreLineStepsPerSection = 6;
 
-/// A stretch from one bend to the next. It is cut into equal steps, each of which ends on a stage.
+/// A stretch from one bend to the next. It is cut into steps, each of which ends on a stage.
 struct Swing {
     int steps;
     float height;
+    /// How long the road keeps heading up as it leaves a bend.
+    float roundness;
+    /// The first and last steps are this much longer than the others. They are the steepest, and the gold box
+    /// that hangs under a stage must not cover the stage before.
+    float endStretch;
 };
-constexpr Swing kShortSwing{4, 420};
-constexpr Swing kLongSwing{5, 580};
+constexpr Swing kShortSwing{4, 440, 210, 1.25f};
+constexpr Swing kLongSwing{5, 620, 200, 1.4f};
 
-/// `count` points at equal distances along an S-curve, the last of them at `to`.
-std::vector<Vec2> SpreadAlongSwing(Vec2 from, Vec2 to, int count) {
+/// The middle and the end of each step along an S-curve that ends at `to`.
+std::vector<Vec2> SpreadAlongSwing(Vec2 from, Vec2 to, const Swing& swing) {
     constexpr int kSamples = 48;
-    const Vec2 pull{0, (to.y - from.y) * kRoundness};
+    const Vec2 pull{0, swing.roundness};
     std::array<Vec2, kSamples + 1> curve{from};
     std::array<float, kSamples + 1> travelled{};
     for (int sample = 1; sample <= kSamples; ++sample) {
@@ -45,8 +48,11 @@ std::vector<Vec2> SpreadAlongSwing(Vec2 from, Vec2 to, int count) {
     }
 
     std::vector<Vec2> points;
-    for (int index = 1; index < count; ++index) {
-        const float wanted = travelled.back() * static_cast<float>(index) / static_cast<float>(count);
+    const int halfSteps = 2 * swing.steps;
+    const float halfStep = travelled.back() / (static_cast<float>(halfSteps) + 4 * (swing.endStretch - 1));
+    float wanted = 0;
+    for (int index = 0; index + 1 < halfSteps; ++index) {
+        wanted += index < 2 || index >= halfSteps - 2 ? halfStep * swing.endStretch : halfStep;
         const auto past = std::ranges::lower_bound(travelled, wanted) - travelled.begin();
         const float share = (wanted - travelled[past - 1]) / (travelled[past] - travelled[past - 1]);
         points.push_back(Lerp(curve[past - 1], curve[past], share));
@@ -56,12 +62,12 @@ std::vector<Vec2> SpreadAlongSwing(Vec2 from, Vec2 to, int count) {
 }
 
 /// Carries the road on to a bend at `x`, and over the bridge if there is one.
-void AppendSwing(RoadPlan& plan, Swing swing, float x, bool bridged) {
+void AppendSwing(RoadPlan& plan, const Swing& swing, float x, bool bridged) {
     std::vector<Vec3>& points = plan.controlPoints;
     const Vec2 from = points.back();
     const Vec2 to{x, from.y + swing.height};
     bool isStage = false;
-    for (const Vec2 point : SpreadAlongSwing(from, to, swing.steps * 2)) {
+    for (const Vec2 point : SpreadAlongSwing(from, to, swing)) {
         points.emplace_back(point, isStage ? 0 : kShapeZ);
         isStage = !isStage;
     }

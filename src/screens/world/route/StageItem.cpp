@@ -21,7 +21,8 @@ constexpr std::string_view kBackgrounds[] = {"button0", "button0", "button1", "b
 constexpr Vec2 kPressSize{96, 96};
 constexpr float kFaceReach = 80;
 constexpr Vec2 kStarPlaces[] = {{-32, 42}, {0, 53}, {32, 42}};
-constexpr Vec2 kGoldBoxPlace{0, -115};
+/// In front of every button, so that all the numbers are one draw call.
+constexpr float kNumberZ = -0.25f;
 constexpr Color kLockedRim = Color::Hex(0x565d75);
 
 constexpr float kStarInterval = 0.3f;
@@ -43,6 +44,7 @@ void StageItem::BuildFace(GameObject& face) {
     GameObject& body = m_Button->Object();
     BG = &AddSprite(body, {});
     stageNumberLabel = &AddLabel(body, number, Kit::Outlined(number.size() < 3 ? 36 : 30), {0, 4});
+    stageNumberLabel->Object().localPosition.z = kNumberZ;
     for (std::size_t index = 0; index < star.size(); ++index) {
         starbg[index] = &AddSprite(body, "route_star_empty", kStarPlaces[index]).Object();
         star[index] = &AddSprite(body, "route_star", kStarPlaces[index]).Object();

@@ -17,6 +17,8 @@ class SpriteRenderer;
 /// view, and only then gets a face to show it with.
 class StageItem final : public Component {
 public:
+    static constexpr Vec2 kGoldBoxPlace{0, -115};
+
     /// Adds a locked button.
     static StageItem& AddTo(GameObject& part, Vec2 position, int number, int partIndex);
 

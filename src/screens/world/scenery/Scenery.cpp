@@ -5,6 +5,7 @@
 #include "engine/Screen.h"
 #include "engine/widgets/Widgets.h"
 #include "screens/world/ViewCuller.h"
+#include "screens/world/route/StageItem.h"
 #include "screens/world/scenery/Ornaments.h"
 #include "screens/world/scenery/PropScatterer.h"
 #include "screens/world/scenery/Ribbon.h"
@@ -22,12 +23,18 @@ constexpr float kOverhang = 200;
 /// From the middle of the road, of a stage button, of a river and of the shore's ribbon to dry, open ground.
 constexpr float kRoadReach = 42, kButtonReach = 60, kRiverReach = 56, kShoreReach = 66;
 
+/// No tree overhangs a river this near the middle of the map, where its boat and duck float.
+constexpr float kOpenWater = 190;
+
+/// Any stage may have a gold box.
+constexpr float kGoldBoxReach = 28;
+
 constexpr Vec2 kSignboardPlace{170, 96};
 constexpr int kRouteEndText = 1307;
 
-constexpr PropScatterer::Sowing kWoods{265, 385, 110, true};
-constexpr PropScatterer::Sowing kLoneTrees{0, 265, 26};
-constexpr PropScatterer::Sowing kUndergrowth{0, 365, 190};
+constexpr PropScatterer::Sowing kWoods{265, 385, 150, true};
+constexpr PropScatterer::Sowing kLoneTrees{0, 265, 36};
+constexpr PropScatterer::Sowing kUndergrowth{0, 365, 300};
 constexpr int kPatchesPerScreen = 16, kMarksPerScreen = 90;
 
 void AddRibbon(GameObject& parent, std::span<const Vec2> line, Sprite tile, float z) {
@@ -115,15 +122,19 @@ private:
         for (std::size_t index = 0; index < line.size(); index += 2)
             m_Props.KeepInView(line[index], kRoadReach);
         for (const Vec3& point : m_Road.controlPoints) {
-            if (point.z == 0) m_Props.KeepInView(point, kButtonReach);
+            if (point.z != 0) continue;
+            m_Props.KeepInView(point, kButtonReach);
+            m_Props.KeepInView(Vec2{point} + StageItem::kGoldBoxPlace, kGoldBoxReach);
         }
     }
 
     void LayRivers() {
         for (const RoadPlan::Bend& bend : m_Road.bends) {
             if (!bend.bridged) continue;
-            for (float x = -kHalfWidth; x <= kHalfWidth; x += kRiverReach)
+            for (float x = -kHalfWidth; x <= kHalfWidth; x += kRiverReach) {
                 m_Props.KeepFeetOff(RiverAt(bend.apex, x), kRiverReach + 8);
+                if (std::abs(x) < kOpenWater) m_Props.KeepInView(RiverAt(bend.apex, x), kRiverReach - 10);
+            }
             // The river at the top is the next part's.
             if (&bend == &m_Road.bends.back()) continue;
 
@@ -135,7 +146,6 @@ private:
                         [&landscape = m_Landscape](GameObject& object) { BuildBoat(object, landscape); });
             AddOrnament(duck, BuildDuck);
             m_Props.KeepInView(boat + Vec2{0, 40}, 50);
-            m_Props.KeepInView(duck + Vec2{0, 14}, 30);
         }
     }
 
@@ -216,14 +226,19 @@ void BuildRouteEnd(GameObject& end, Vec2 bridge, const Landscape& landscape) {
         .mesh.AddRect({{-kHalfWidth, 0}, {kHalfWidth, kRouteEndHeight}}, landscape.shadedGround);
     AddRiver(end, bridge, landscape.river);
 
-    constexpr Vec2 kPitch{130, 52};
+    // Each row of clouds is paler than the one behind it, or they would merge into one white sheet.
+    constexpr Vec2 kPitch{170, 62};
+    constexpr Color kFarCloud = Color::Hex(0x7d6fd6);
+    constexpr float kNearestRow = 120;
     std::vector<SpriteScatter::Item> clouds;
     const Sprite cloud = "map_cloud_1";
     Random random;
-    for (float y = kRouteEndHeight; y > 100; y -= kPitch.y) {
-        for (float x = -kHalfWidth - random.Range(0.0f, kPitch.x); x < kHalfWidth + kPitch.x; x += kPitch.x)
-            clouds.push_back({cloud, Rect::Centred({x, y + random.Range(-14.0f, 14.0f)}, cloud.Size() * 1.3f),
-                              random.CoinFlip()});
+    for (float y = kNearestRow + 4 * kPitch.y; y >= kNearestRow; y -= kPitch.y) {
+        const Color tint = Lerp(kWhite, kFarCloud, (y - kNearestRow) / (4 * kPitch.y));
+        for (float x = -kHalfWidth - random.Range(0.0f, kPitch.x); x < kHalfWidth + kPitch.x; x += kPitch.x) {
+            const Vec2 centre{x, y + random.Range(-8.0f, 8.0f)};
+            clouds.push_back({cloud, Rect::Centred(centre, cloud.Size() * 1.3f), random.CoinFlip(), tint});
+        }
     }
     end.AddChild("Clouds", {}, kPropZ).Add<SpriteScatter>(std::move(clouds));
     BuildSignboard(end.AddChild("Signboard", {0, 130}, kOrnamentZ), kRouteEndText);
