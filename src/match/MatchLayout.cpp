@@ -7,6 +7,7 @@
 #include "engine/graphics/Layer.h"
 #include "engine/widgets/Widgets.h"
 #include "match/MatchManager.h"
+#include "match/abilities/AbilityManager.h"
 #include "match/effects/Border.h"
 #include "match/effects/EffectManager.h"
 #include "match/goals/MissionManager.h"
@@ -63,6 +64,7 @@ void BuildMatch(GameObject& root) {
     field.Add<PanelManager>();
     field.Add<MissionManager>();
     field.Add<EffectManager>();
+    field.Add<AbilityManager>();
 
     auto& match = stage.Add<MatchManager>();
     match.GameField = &field;

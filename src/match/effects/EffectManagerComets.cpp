@@ -5,6 +5,7 @@
 #include "match/effects/EffectManager.h"
 #include "match/effects/EffectPalette.h"
 #include "match/effects/EffectTemplates.h"
+#include "match/pieces/PieceRef.h"
 
 namespace snackvolt {
 namespace {
@@ -26,8 +27,8 @@ void EffectManager::LaunchComet(Vec3 from, const Item& target, float time, Actio
 }
 
 void EffectManager::RainbowEffect(const GameObject& source, Item& target, float time) {
-    LaunchComet(source.Position(), target, time, [this, piece = Handle<Item>{target}] {
-        if (!piece || !piece->IsLive()) return;
+    LaunchComet(source.Position(), target, time, [this, piece = PieceRef{target}] {
+        if (!piece) return;
         Pop(piece->Object());
         PounderEffect(piece->Object().Position(), piece->m_Color);
     });

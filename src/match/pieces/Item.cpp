@@ -55,6 +55,7 @@ void Item::OnEnable() {
 
 void Item::OnDisable() {
     --CountOf(m_ItemType);
+    ++m_Generation;
     if (m_Board != nullptr && m_Board->m_Item == this) m_Board->ItemDestroy();
 }
 

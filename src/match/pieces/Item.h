@@ -85,6 +85,8 @@ public:
     virtual PieceEater* AsEater() { return nullptr; }
     /// Returns the piece to the pool.
     void Destroy();
+    /// How often it has gone back to the pool, which is how a PieceRef tells one piece from the next.
+    unsigned Generation() const { return m_Generation; }
 
     /// Shows an entry of List_KindSprite.
     virtual void SetSprite(int index);
@@ -131,6 +133,7 @@ private:
     void StopDropAnimCheck();
     Routine Co_DropAnimCheck();
 
+    unsigned m_Generation = 0;
     GameObject* m_CashBadge = nullptr;
     RoutineId m_CashLook;
     RoutineId m_Fall;

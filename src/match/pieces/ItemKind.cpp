@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "match/pieces/NormalItem.h"
+#include "match/pieces/special/BombItem.h"
+#include "match/pieces/special/BonusItems.h"
+#include "match/pieces/special/ButterFlyItem.h"
+#include "match/pieces/special/GhostItem.h"
+#include "match/pieces/special/LineItems.h"
+#include "match/pieces/special/RainbowItem.h"
 
 namespace snackvolt {
 namespace {
@@ -30,15 +36,15 @@ constexpr ItemKind kKinds[] = {
     {Normal,        As<NormalItem>,     kColoured,    0,      20,       "item_",            "item_cash"},
 
     // Special pieces.
-    {Butterfly,     As<NormalItem>,     kColoured,    100,    60,       "item_butterfly_",  kBadge},
-    {Line_X,        As<NormalItem>,     kColoured,    120,    60,       "item_linex_",      "item_cash_linex"},
-    {Line_Y,        As<NormalItem>,     kColoured,    120,    60,       "item_liney_",      "item_cash_liney"},
-    {Line_C,        As<NormalItem>,     kColoured,    200,    100,      "item_cross_",      "item_cash_cross"},
-    {Bomb,          As<NormalItem>,     kColoured,    200,    100,      "item_bomb_",       "item_cash_bomb"},
-    {Rainbow,       As<NormalItem>,     kColourless,  400,    200,      "item_rainbow"},
-    {Ghost,         As<NormalItem>,     kColourless,  0,      200,      "item_owl"},
-    {BonusCross,    As<NormalItem>,     kColourless,  200,    100,      "item_bonus_cross"},
-    {BonusBomb,     As<NormalItem>,     kColourless,  200,    100,      "item_bonus_bomb"},
+    {Butterfly,     As<ButterFlyItem>,  kColoured,    100,    60,       "item_butterfly_",  kBadge},
+    {Line_X,        As<LineXItem>,      kColoured,    120,    60,       "item_linex_",      "item_cash_linex"},
+    {Line_Y,        As<LineYItem>,      kColoured,    120,    60,       "item_liney_",      "item_cash_liney"},
+    {Line_C,        As<LineCItem>,      kColoured,    200,    100,      "item_cross_",      "item_cash_cross"},
+    {Bomb,          As<BombItem>,       kColoured,    200,    100,      "item_bomb_",       "item_cash_bomb"},
+    {Rainbow,       As<RainbowItem>,    kColourless,  400,    200,      "item_rainbow"},
+    {Ghost,         As<GhostItem>,      kColourless,  0,      200,      "item_owl"},
+    {BonusCross,    As<BonusCrossItem>, kColourless,  200,    100,      "item_bonus_cross"},
+    {BonusBomb,     As<BonusBombItem>,  kColourless,  200,    100,      "item_bonus_bomb"},
 
     // Obstacles.
     {Donut,         As<NormalItem>,     kBrittle,     0,      100,      "item_donut"},
