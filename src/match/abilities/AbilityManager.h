@@ -78,7 +78,8 @@ public:
 
     // ---- Butterfly ----
 
-    /// Sends a butterfly from `bd`. A line, cross or bomb that it carries as `combine` goes off where it lands.
+    /// Sends a butterfly from `bd`. A line, cross or bomb that it carries as `combine` goes off where it
+    /// lands.
     void Ability_Butterfly(Board* bd, ColorType color, ItemType combine);
     void Ability_ButterflyButterfly(const SwappedPair& pair);
     void Ability_LineXButterfly(const SwappedPair& pair);

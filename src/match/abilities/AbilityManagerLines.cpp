@@ -47,7 +47,8 @@ void AbilityManager::Ability_BonusCross(Board* board) {
     for (const SQR_DIR dir : kDiagonals) {
         float delay = 0;
         for (Board* cell : board->GetBoardDir(dir, kBonusCrossReach)) {
-            cell->Brust(/*rangebrust=*/true, delay, /*sound=*/true, /*comboscore=*/false, ItemType::BonusCross);
+            cell->Brust(/*rangebrust=*/true, delay, /*sound=*/true, /*comboscore=*/false,
+                        ItemType::BonusCross);
             delay += SerialBrustDelay + BC_adddelay;
         }
     }

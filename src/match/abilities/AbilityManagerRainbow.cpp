@@ -105,7 +105,8 @@ void AbilityManager::Ability_RainbowBomb(const SwappedPair& pair) {
 Routine AbilityManager::Co_Ability_RainBowChangeItem(SwappedPair pair, ItemType type) {
     std::vector<PieceRef<Item>> changed;
     for (Board* cell : MatchManager::Instance().m_ListBoard) {
-        if (!HasColor(*cell, pair.partnerColor) || cell->m_ItemBrusting || !ChangesInto(*cell, type)) continue;
+        if (!HasColor(*cell, pair.partnerColor) || cell->m_ItemBrusting || !ChangesInto(*cell, type))
+            continue;
 
         PlaySound("tm");
         changed.emplace_back(*cell->GenItem(DrawKind(type), pair.partnerColor));

@@ -79,7 +79,8 @@ bool HasGoalPanel(const Board& cell, MissionKind kind) {
     if (Has(cell, PanelType::Bottle_Cage)) return false;
     if (kind == MissionKind::Stele) return Has(cell, PanelType::Stele) && Has(cell, PanelType::Stele_Hide);
     if (kind == MissionKind::Wafer)
-        return Has(cell, PanelType::Wafer_floor) && cell.IsNowPanelBrustDestroy() && !Has(cell, PanelType::Ring);
+        return Has(cell, PanelType::Wafer_floor) && cell.IsNowPanelBrustDestroy() &&
+               !Has(cell, PanelType::Ring);
     return std::ranges::any_of(cell.Panels(), [kind](const Panel* panel) {
         return std::ranges::count(kBlockerGoals, std::pair{kind, panel->m_PanelType}) > 0;
     });
@@ -121,7 +122,8 @@ bool HasGoal(MissionKind kind) {
 /// The goals that are hardest to reach by matching. Only the first of them that applies is looked at.
 MissionKind UrgentGoal(bool isJam) {
     const auto isOpen = [](MissionKind kind) {
-        return std::ranges::any_of(Goals(), [kind](const auto& goal) { return goal.kind == kind && goal.count > 0; });
+        return std::ranges::any_of(Goals(),
+                                   [kind](const auto& goal) { return goal.kind == kind && goal.count > 0; });
     };
     if (HasGoal(MissionKind::Stele)) return MissionKind::Stele;
     if (isOpen(MissionKind::Wafer)) return MissionKind::Wafer;

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Layer.h"
 #include "match/MatchManager.h"
+#include "match/abilities/AbilityManager.h"
 #include "match/board/Board.h"
 #include "match/effects/EffectManager.h"
 #include "screens/hud/BoosterScenes.h"
@@ -36,8 +37,11 @@ Animator& PlayScene(const BoosterScenes::Scene& scene, GameObject& parent, Vec3 
     return animator;
 }
 
-void StartAbility([[maybe_unused]] CashItem booster, Board* board) {
-    board->Brust();
+void StartAbility(CashItem booster, Board* board) {
+    static constexpr std::array kAbilities{&AbilityManager::Hammer, &AbilityManager::CrossBomb,
+                                           &AbilityManager::ColorThunder};
+    AbilityManager& abilities = AbilityManager::Instance();
+    abilities.StartRoutine((abilities.*kAbilities[IndexOf(booster)])(board, [] {}));
 }
 
 }  // namespace
@@ -115,7 +119,7 @@ void UI_ThreeMatch::CashItemUse(Board* board) {
     if (SelectCashItem == CashItem::Lightning && !hasColor) return;
 
     // A routine on the game field ends with the stage, as this one must.
-    EffectManager::Instance().StartRoutine(C0_CashItemUse(board, SelectCashItem));
+    AbilityManager::Instance().StartRoutine(C0_CashItemUse(board, SelectCashItem));
     CashItemUseApply();
 }
 

@@ -40,8 +40,8 @@ void RainbowItem::Build() {
     GameObject& drawing = m_SpriteRender->Object();
     pt_Rainbow = &drawing.AddChild("Twinkles").Add<ParticleSystem>(Twinkles());
     ani_Rainbow = &Object().Add<Animator>();
-    ani_Rainbow->AddState(
-        "Turn", AnimationClip{kTurnTime}.Looping().Rotation(drawing, {{0, 0}, {kTurnTime, -360, Ease::Linear}}));
+    ani_Rainbow->AddState("Turn", AnimationClip{kTurnTime}.Looping().Rotation(
+                                      drawing, {{0, 0}, {kTurnTime, -360, Ease::Linear}}));
 }
 
 void RainbowItem::Init(Board* board, ColorType color, int val, bool copy) {
@@ -58,8 +58,9 @@ void RainbowItem::SpinUp() {
     pt_Rainbow->Stop();
     Object().localPosition.z -= kLift;
     ScaleTo(Object(), kSwollenScale, kSwellTime).SetEase(Ease::OutBack);
-    ValueTo(Object(), 1, kTopSpeed, kSpinUpTime, [this](float speed) { ani_Rainbow->speed = speed; })
-        .SetEase(Ease::Linear);
+    ValueTo(Object(), 1, kTopSpeed, kSpinUpTime, [this](float speed) {
+        ani_Rainbow->speed = speed;
+    }).SetEase(Ease::Linear);
 }
 
 void RainbowItem::ShrinkAway() {
