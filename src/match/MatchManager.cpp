@@ -17,13 +17,21 @@
 #include "match/ports/StagePopups.h"
 #include "match/ports/StageTutorial.h"
 #include "match/steps/BaseStep.h"
+#include "platform/Devices.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace snackvolt {
 namespace {
 
 /// The pages after this one belong to things that happen in mid-stage.
 constexpr int kLastOpeningPage = 10;
+
+/// The reader's message begins with the file's whole path, which is too long for a popup.
+std::string WithoutResourceFolder(const std::string& message) {
+    const std::string folder = Engine::Current().GetDevices().resources->Folder() + "/";
+    return message.starts_with(folder) ? message.substr(folder.size()) : message;
+}
 
 }  // namespace
 
@@ -68,7 +76,8 @@ void MatchManager::Refuse(int stage, const std::string& reason) {
     Log::Error("{}", reason);
     m_Refusal = reason;
     EndGame();
-    if (StagePopups* popups = Port<StagePopups>::Find()) popups->OpenStageRefusedPop(stage, reason);
+    if (StagePopups* popups = Port<StagePopups>::Find())
+        popups->OpenStageRefusedPop(stage, WithoutResourceFolder(reason));
 }
 
 void MatchManager::StartGame(Stage stage) {
