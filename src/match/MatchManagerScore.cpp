@@ -19,7 +19,8 @@ constexpr int kQuietCombo = 3;
 /// Above each of these, bonus time adds a colour to calm the board down.
 constexpr int kFirstColorCombo = 10;
 constexpr int kSecondColorCombo = 20;
-constexpr int kRunawayCombo = 60;
+/// With four colours or more, this puts a runaway far beyond any cascade of ordinary play.
+constexpr int kRunawayComboPerColor = 15;
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void MatchManager::ComboText() {
 }
 
 bool MatchManager::IsRunawayCascade() const {
-    return std::max(ComboCnt, ComboCntForBonusTime) > kRunawayCombo;
+    return std::max(ComboCnt, ComboCntForBonusTime) > kRunawayComboPerColor * std::ssize(m_AppearColor);
 }
 
 void MatchManager::AddAppearColor() {
