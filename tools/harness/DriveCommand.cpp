@@ -32,7 +32,7 @@ T ParseWord(const std::vector<std::string>& words, std::size_t index, std::strin
 }
 
 const DriveCommand& FindCommand(std::string_view name) {
-    for (const auto commands : {ScreenCommands()}) {
+    for (const auto commands : {ScreenCommands(), StageCommands()}) {
         for (const DriveCommand& command : commands) {
             if (command.name == name) return command;
         }

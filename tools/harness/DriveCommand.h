@@ -33,6 +33,8 @@ struct DriveCommand {
 
 /// The commands that work on any screen.
 std::span<const DriveCommand> ScreenCommands();
+/// The commands that start, play and describe a stage.
+std::span<const DriveCommand> StageCommands();
 
 /// Runs one line against the running game and returns the answer as one line of JSON.
 std::string RunDriveCommand(std::string_view line);
