@@ -1,56 +1,21 @@
 #include "support/StageTest.h"
 
-#include "core/CoreLayout.h"
-#include "core/GameManager.h"
 #include "core/stage/StageValidation.h"
 #include "engine/Port.h"
-#include "engine/graphics/Camera.h"
-#include "match/MatchLayout.h"
 #include "platform/SilentAudio.h"
-#include "services/Services.h"
-#include "services/Settings.h"
 
 namespace snackvolt {
-namespace {
-
-constexpr double kLongestTurn = 120;
-
-bool IsStageOver() {
-    const MatchState state = MatchManager::Instance().m_MatchState;
-    return state == MatchState::GameClear || state == MatchState::GameFail;
-}
-
-void RunUntil(const std::function<bool()>& done) {
-    if (Player::WaitUntil(done, kLongestTurn)) return;
-    throw PlayError("the turn never settles; its step is " +
-                    std::string{EnumUtil::NameOf(MatchManager::Instance().m_StepType)});
-}
-
-}  // namespace
 
 void PrintTo(Point cell, std::ostream* out) {
     *out << '(' << cell.x << ", " << cell.y << ')';
 }
 
 void StageTest::NewGame(std::uint64_t seed) {
-    m_Engine.reset();
-    m_Devices.emplace(OpenDevices({}));
-    m_Engine.emplace(*m_Devices, seed);
-    Settings::Current() = Settings::Load(*m_Devices->resources, m_Devices->dataFolder);
-
-    m_Engine->RegisterScene("Stage", [this](GameObject& root) {
-        BuildServices(root);
-        BuildCore(root);
-        BuildMatch(root);
+    m_Game.emplace(GameOptions{.seed = seed}, [this](GameObject& root) {
         m_Recorder = &root.Add<StageRecorder>();
-        Port<StageStarter>::Connect(Match());
         Port<StageHud>::Connect(*m_Recorder);
         Port<StagePopups>::Connect(*m_Recorder);
     });
-    m_Engine->LoadScene("Stage");
-    do {
-        Player::RunFrames(1);
-    } while (!GameManager::Instance().IsLoaded());
 }
 
 void StageTest::Prepare(const Stage& stage) {
@@ -65,25 +30,14 @@ void StageTest::Start(const Stage& stage) {
     Settle();
 }
 
-void StageTest::Drag(Swap swap) {
-    Player::Drag(PointOf(swap.from), PointOf(swap.to));
-}
-
 void StageTest::Play(Swap swap) {
     Drag(swap);
     Settle();
 }
 
-void StageTest::Tap(Point cell) {
-    Player::TapAt(PointOf(cell));
-}
-
 void StageTest::Settle() {
-    RunUntil([] { return Match().IsWaitingForMove() || Match().m_MatchState != MatchState::Playing; });
-}
-
-void StageTest::PlayOut() {
-    RunUntil([] { return Match().IsWaitingForMove() || IsStageOver(); });
+    Player::RunTurnUntil(
+        [] { return Match().IsWaitingForMove() || Match().m_MatchState != MatchState::Playing; });
 }
 
 Swap StageTest::HintedSwap() {
@@ -95,15 +49,7 @@ Swap StageTest::HintedSwap() {
 }
 
 int StageTest::TimesPlayed(std::string_view sound) {
-    return static_cast<SilentAudio&>(*m_Devices->audio).TimesPlayed(sound);
-}
-
-Board& StageTest::At(Point cell) {
-    return *Match().m_ListBoard.at(cell.x + MatchDefine::MaxX * cell.y);
-}
-
-Vec2 StageTest::PointOf(Point cell) {
-    return GameManager::Instance().MatchCamera->ToScreen(At(cell).GetBoardPos());
+    return static_cast<SilentAudio&>(*GetDevices().audio).TimesPlayed(sound);
 }
 
 Picture StageTest::Look(int width, int height) {

@@ -5,22 +5,16 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/Engine.h"
-#include "harness/Player.h"
+#include "harness/BareGame.h"
+#include "harness/StagePlayer.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/goals/MissionManager.h"
-#include "platform/Devices.h"
 #include "support/LogWatch.h"
 #include "support/StagePicture.h"
 #include "support/StageRecorder.h"
 
 namespace snackvolt {
-
-struct Swap {
-    Point from;
-    Point to;
-};
 
 void PrintTo(Point cell, std::ostream* out);
 
@@ -32,7 +26,7 @@ void PrintTo(Point cell, std::ostream* out);
 ///     EXPECT_EQ(Look(4, 1), (Picture{"_ _ R| _"}));
 class StageTest : public testing::Test {
 protected:
-    static constexpr int kStageNumber = 9999;
+    static constexpr int kStageNumber = Player::kLooseStage;
 
     explicit StageTest(std::uint64_t seed = 1) { NewGame(seed); }
     /// Begins again, with an empty save.
@@ -44,27 +38,27 @@ protected:
     static void Start(const Stage& stage);
 
     /// Presses, slides and releases. The swap has only begun.
-    static void Drag(Swap swap);
+    static void Drag(Swap swap) { Player::DragPiece(swap); }
     /// The same, and then settles.
     static void Play(Swap swap);
-    static void Tap(Point cell);
+    static void Tap(Point cell) { Player::TapCell(cell); }
     /// Runs until the turn is over: the board waits for a move, or a shuffle (which has not recoloured
     /// anything yet), bonus time or a fail has begun. Throws if that takes two minutes.
     static void Settle();
     /// Runs on through shuffles and bonus time too.
-    static void PlayOut();
+    static void PlayOut() { Player::PlayOut(); }
     /// The move that the hint would show.
     static Swap HintedSwap();
 
     static MatchManager& Match() { return MatchManager::Instance(); }
     static MissionManager& Missions() { return MissionManager::Instance(); }
     StageRecorder& Screens() { return *m_Recorder; }
-    Devices& GetDevices() { return *m_Devices; }
+    static Devices& GetDevices() { return Engine::Current().GetDevices(); }
     int TimesPlayed(std::string_view sound);
 
-    static Board& At(Point cell);
+    static Board& At(Point cell) { return Player::CellAt(cell); }
     /// Where a cell's centre is in the design area.
-    static Vec2 PointOf(Point cell);
+    static Vec2 PointOf(Point cell) { return Player::PointOf(cell); }
     /// The pieces of the top left corner now, in words.
     static Picture Look(int width = MatchDefine::MaxX, int height = MatchDefine::MaxY);
     /// The same as a map, in which `o` is a cell that could hold a piece and has none, and `.` any other.
@@ -77,8 +71,7 @@ protected:
     LogWatch log;
 
 private:
-    std::optional<Devices> m_Devices;
-    std::optional<Engine> m_Engine;
+    std::optional<BareGame> m_Game;
     StageRecorder* m_Recorder = nullptr;
 };
 

@@ -2,8 +2,10 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "engine/Time.h"
 #include "harness/DriveCommand.h"
 #include "harness/StagePlayer.h"
+#include "harness/bot/Bot.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/goals/MissionManager.h"
@@ -32,16 +34,38 @@ void Settle() {
     Player::RunTurnUntil([] { return MatchManager::Instance().IsWaitingForMove() || IsPopupOpen(); });
 }
 
-void StartStage(const DriveArguments& arguments, Answer&) {
-    Player::OpenStage(arguments.Integer(0));
+template <class NumberOrRecord>
+void Open(const NumberOrRecord& stage) {
+    // A start that the game has already asked for comes first, or it would replace this one.
+    Player::RunFrames(1);
+    Player::OpenStage(stage);
     Player::Wait(kHudEntranceSeconds);
     Settle();
 }
 
+void StartStage(const DriveArguments& arguments, Answer&) {
+    Open(arguments.Integer(0));
+}
+
 void LoadStage(const DriveArguments& arguments, Answer&) {
-    Player::OpenStage(DataManager::LoadStageFile(arguments.Rest()));
-    Player::Wait(kHudEntranceSeconds);
-    Settle();
+    Open(DataManager::LoadStageFile(arguments.Rest()));
+}
+
+void Play(const DriveArguments& arguments, Answer& answer) {
+    const MatchManager& match = MatchManager::Instance();
+    const int limit = arguments.IsEmpty() ? std::numeric_limits<int>::max() : arguments.Integer(0);
+    if (limit < 0) throw PlayError("The number of moves can't be negative");
+    if (!match.GameField->IsActive()) throw PlayError("No stage is being played");
+
+    if (match.m_MatchState == MatchState::PrepareGame) Player::TapWhenReady("MissionPop.Click_MissionPop");
+    Player::PlayOut();
+    Bot bot{static_cast<std::uint64_t>(Time::Frame())};
+    int moves = 0;
+    for (; moves < limit && !Player::IsStageOver(); ++moves) {
+        bot.Move();
+        Player::PlayOut();
+    }
+    answer["played"] = moves;
 }
 
 void SwapPieces(const DriveArguments& arguments, Answer&) {
@@ -105,6 +129,7 @@ constexpr DriveCommand kCommands[] = {
     {"swap", SwapPieces},
     {"cell", [](const DriveArguments& arguments, Answer&) { Player::TapCell(CellAt(arguments, 0)); }},
     {"settle", [](const DriveArguments&, Answer&) { Settle(); }},
+    {"play", Play},
     {"state", TellState},
 };
 

@@ -34,9 +34,6 @@ void ChooseOnRoute(int number) {
 }
 
 void Open(const Stage& stage, int number) {
-    // A start that the game has already asked for comes first, or it would replace this one.
-    RunFrames(1);
-
     Popup_Manager& popups = Popup_Manager::Instance();
     popups.Init();
     ChooseOnRoute(number);

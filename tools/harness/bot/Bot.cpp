@@ -1,0 +1,119 @@
+#include "harness/bot/Bot.h"
+
+#include <fmt/core.h>
+
+#include "engine/input/Input.h"
+#include "harness/bot/Forecast.h"
+#include "match/MatchManager.h"
+#include "match/board/Board.h"
+#include "match/pieces/PieceEater.h"
+
+namespace snackvolt {
+namespace {
+
+/// Keeps the bot's numbers apart from those of a game with the same seed.
+constexpr std::uint64_t kOwnStream = 0xB07B07B07B07B07;
+/// People don't count exactly: a move may look this much better or worse than it is.
+constexpr float kMisjudgement = 0.15f;
+/// A match far down its column moves more pieces, and so starts more cascades.
+constexpr float kWorthOfDepth = 0.25f;
+
+/// The best of the moves that it is shown.
+class Choice {
+public:
+    void Consider(const Board& from, const Board& to, float worth) {
+        if (m_Best && worth <= m_BestWorth) return;
+        m_Best = Swap{{from.X, from.Y}, {to.X, to.Y}};
+        m_BestWorth = worth;
+    }
+    const std::optional<Swap>& Best() const { return m_Best; }
+
+private:
+    std::optional<Swap> m_Best;
+    float m_BestWorth = 0;
+};
+
+const BoardList& Cells() {
+    return MatchManager::Instance().m_ListBoard;
+}
+
+int PiecesAbove(const Board& cell) {
+    int count = 0;
+    for (const Board* above = cell.GetDropBoard();
+         above != nullptr && above->IsNowItemDrop() && count < Stage::kSide; above = above->GetDropBoard())
+        ++count;
+    return count;
+}
+
+bool HoldsFullEater(const Board* cell) {
+    return cell->Holds(ItemType::VurevAzu) && cell->m_Item->AsEater() != nullptr &&
+           cell->m_Item->AsEater()->IsFull();
+}
+
+/// Something may be drifting over the board.
+void AwaitClearWay(Swap move) {
+    const auto isReachable = [](Point cell) {
+        const PointerArea* area = Input::Current().AreaAt(Player::PointOf(cell));
+        return area != nullptr && &area->Object() == &Player::CellAt(cell).Object();
+    };
+    if (!Player::WaitUntil([&] { return isReachable(move.from) && isReachable(move.to); }))
+        throw PlayError("The board is covered");
+}
+
+}  // namespace
+
+Bot::Bot(std::uint64_t seed) : m_Random(seed ^ kOwnStream) {}
+
+std::optional<Swap> Bot::ChooseSwap() {
+    const CellWorths worths;
+    Choice choice;
+    const auto consider = [&](const Board& from, const Board& to) {
+        const std::optional<float> worth = Forecast::OfSwap(worths, from, to);
+        if (!worth) return;
+        const float judged = *worth + kWorthOfDepth * static_cast<float>(PiecesAbove(to));
+        choice.Consider(from, to, judged * m_Random.Range(1 - kMisjudgement, 1 + kMisjudgement));
+    };
+
+    for (const Board* cell : Cells()) {
+        for (const Board* neighbour : {cell->Right(), cell->Bottom()}) {
+            if (neighbour == nullptr) continue;
+            consider(*cell, *neighbour);
+            // A pair goes off in the cell that it is dragged to, so only there does the direction matter.
+            if (MatchManager::Instance().IsPossibleCombin(cell, neighbour)) consider(*neighbour, *cell);
+        }
+    }
+    return choice.Best();
+}
+
+std::optional<Swap> Bot::ChooseJump() {
+    const auto eater = std::ranges::find_if(Cells(), HoldsFullEater);
+    if (eater == Cells().end()) return std::nullopt;
+
+    const CellWorths worths;
+    Choice choice;
+    for (const Board* target : Cells()) {
+        if (target->IsNowItemBrust())
+            choice.Consider(**eater, *target, Forecast::OfJump(worths, **eater, *target));
+    }
+    return choice.Best();
+}
+
+void Bot::Move() {
+    Player::SkipTutorial();
+    const std::optional<Swap> jump = ChooseJump();
+    const std::optional<Swap> move = jump ? jump : ChooseSwap();
+    if (!move) throw PlayError("The board waits for a move, and there is none");
+
+    AwaitClearWay(*move);
+    if (jump) {
+        Player::TapCell(jump->from);
+        Player::TapCell(jump->to);
+    } else {
+        Player::DragPiece(*move);
+    }
+    if (MatchManager::Instance().IsWaitingForMove())
+        throw PlayError(fmt::format("The game didn't take the move from ({}, {}) to ({}, {})", move->from.x,
+                                    move->from.y, move->to.x, move->to.y));
+}
+
+}  // namespace snackvolt
