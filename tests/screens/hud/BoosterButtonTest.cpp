@@ -88,6 +88,36 @@ TEST_F(BoosterButtonTest, EachIsPaidAtOnceAndStrikesAfterItsSceneWithInputShutMe
     }
 }
 
+TEST_F(BoosterButtonTest, EachClearsItsOwnCells) {
+    // clang-format off
+    const Picture board{"B . . . :Spiral . B",
+                        ". . . . .       . . . B-",
+                        ". . R"};
+    const std::pair<CashItem, Picture> kCases[] = {
+        {CashItem::Hammer,    {"o........",
+                               ".........",
+                               "........."}},
+        {CashItem::Bomb,      {"ooooo....",
+                               "o........",
+                               "o........"}},
+        {CashItem::Lightning, {"o...o.o..",
+                               "ooooooooo",
+                               "........."}},
+    };
+    // clang-format on
+    for (const auto& [booster, cleared] : kCases) {
+        Start(WithoutFalling(StageFrom(board)));
+        Press(booster);
+        TapCell({0, 0});
+        Settle();
+        for (const Board* cell : Match().m_ListBoard) {
+            const std::string& row = cleared[std::min(cell->Y, 2)];
+            EXPECT_EQ(cell->IsItemExist(), row[cell->X] == '.')
+                << ButtonOf(booster) << " at " << cell->X << ", " << cell->Y;
+        }
+    }
+}
+
 TEST_F(BoosterButtonTest, LightningNeedsAColourButTheHammerTakesAnyCell) {
     Start(Kitchen());
     Press(CashItem::Lightning);
