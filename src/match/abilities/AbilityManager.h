@@ -50,7 +50,7 @@ public:
 
     // ---- Blasts ----
 
-    /// `item` flickers, and gives the blast its colour.
+    /// `item` swells and flickers, and gives the blast its colour.
     void Ability_Bomb(Board* board, Item* item, int range, Action complete);
     /// The four cells beside `board`, after kBonusFuseTime.
     void Ability_BonusBomb(Board* board);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kFlickerTime = 0.5f;
 constexpr float kFuseTime = 0.3f;
+/// The bomb swells over its neighbours while its fuse burns.
+constexpr float kFuseScale = 1.45f;
+constexpr float kFuseLift = 0.2f;
 /// From a blast's first light until it bursts anything.
 constexpr float kFlashTime = 0.3f;
 constexpr float kBombRingInterval = 0.08f;
@@ -33,6 +36,9 @@ Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int range, Act
     EffectManager& effects = EffectManager::Instance();
     const ColorType color = item->m_Color;
     effects.SignEffect(*item->m_SpriteRender, 1, kFlickerTime);
+    GameObject& bomb = item->Object();
+    bomb.localPosition.z -= kFuseLift;
+    ScaleTo(bomb, Vec2{std::copysign(kFuseScale, bomb.localScale.x), kFuseScale}, kFuseTime).SetEase(Ease::OutBack);
     co_await Seconds{kFuseTime};
 
     effects.BombEffect(board->GetBoardPos(), color);

@@ -48,6 +48,7 @@ Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, ItemTyp
     auto* butterfly = static_cast<ButterFlyItem*>(bd->CreateItem(ItemType::Butterfly, color));
     butterfly->FlyTo(*target, combine);
     EffectManager::Instance().ButterflyEffect(butterfly->Object(), color);
+    EffectManager::Instance().AuraEffect(*butterfly->m_SpriteRender, color);
     PlaySound("butterfly_ready");
     co_await Seconds{ButterFlyItem::kFlightTime};
 

@@ -58,6 +58,7 @@ Routine AbilityManager::Co_Ability_Ghost(Board* board, Action complete) {
     if (owl) {
         owl->StartSound();
         owl->Animation_play();
+        EffectManager::Instance().AuraEffect(*owl->m_SpriteRender, ColorType::YELLOW);
     }
     co_await Seconds{kHootTime};
 
@@ -70,6 +71,7 @@ Routine AbilityManager::Co_Ability_Ghost(Board* board, Action complete) {
     }
     co_await Seconds{kPauseAfterBeams};
 
+    if (owl) EffectManager::Instance().SmokeEffect(owl->Object().Position());
     complete();
     if (owl) owl->InitSprite();
 }

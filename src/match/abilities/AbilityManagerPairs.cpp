@@ -116,6 +116,7 @@ Routine AbilityManager::Co_SwellAndBlow(SwappedPair pair) {
     piece->Object().localPosition.z -= kSwellLift;
     KillTweens(piece->Object());
     ScaleTo(piece->Object(), kSwollenScale, kSwellStepTime);
+    EffectManager::Instance().AuraEffect(*piece->m_SpriteRender, piece->m_Color);
     co_await Seconds{kSwellStepTime};
 
     if (piece) EffectManager::Instance().SignEffect(*piece->m_SpriteRender, 1, kFlickerTime);

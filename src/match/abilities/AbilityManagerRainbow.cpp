@@ -64,9 +64,11 @@ void AbilityManager::Ability_RainbowNormal(const SwappedPair& pair) {
 
 // The board keeps falling, so a piece that arrives behind the walk is spared.
 Routine AbilityManager::Co_Ability_RainBowColorBrust(ColorBrust brust, Action complete) {
+    EffectManager& effects = EffectManager::Instance();
     const PieceRef rainbow{*brust.rainbow};
     PlaySound("line_ready");
     rainbow->SpinUp();
+    effects.AuraEffect(*rainbow->m_SpriteRender, brust.color);
     co_await Seconds{RainbowItem::kSpinUpTime};
 
     for (Board* cell : MatchManager::Instance().m_ListBoard) {
@@ -75,7 +77,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(ColorBrust brust, Action co
         cell->Brust(/*rangebrust=*/false, kTargetBrustDelay);
         PlaySound("lightning");
         const GameObject& source = rainbow ? rainbow->Object() : brust.board->Object();
-        EffectManager::Instance().RainbowEffect(source, *cell->m_Item, kBeamTime);
+        effects.RainbowEffect(source, *cell->m_Item, kBeamTime);
         co_await Seconds{kBeamInterval};
         if (brust.board->m_IsJamBoard) cell->JamPanelCreate(kJamDelay);
     }
@@ -83,6 +85,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(ColorBrust brust, Action co
 
     if (rainbow) rainbow->ShrinkAway();
     co_await Seconds{RainbowItem::kShrinkTime};
+    if (rainbow) effects.RainbowPopEffect(rainbow->Object().Position());
     complete();
 }
 
@@ -103,6 +106,9 @@ void AbilityManager::Ability_RainbowBomb(const SwappedPair& pair) {
 }
 
 Routine AbilityManager::Co_Ability_RainBowChangeItem(SwappedPair pair, ItemType type) {
+    EffectManager& effects = EffectManager::Instance();
+    effects.RainbowPopEffect(pair.centre->GetBoardPos());
+
     std::vector<PieceRef<Item>> changed;
     for (Board* cell : MatchManager::Instance().m_ListBoard) {
         if (!HasColor(*cell, pair.partnerColor) || cell->m_ItemBrusting || !ChangesInto(*cell, type))
@@ -110,7 +116,7 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(SwappedPair pair, ItemType 
 
         PlaySound("tm");
         changed.emplace_back(*cell->GenItem(DrawKind(type), pair.partnerColor));
-        EffectManager::Instance().ItemChangeEffect(cell->GetBoardPos());
+        effects.ItemChangeEffect(cell->GetBoardPos());
         if (pair.centre->m_IsJamBoard) cell->JamPanelCreate();
         co_await Seconds{kChangeInterval};
     }

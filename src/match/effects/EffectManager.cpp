@@ -2,6 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "match/effects/EffectPalette.h"
 #include "match/effects/EffectTemplates.h"
 #include "match/effects/ParticleManager.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr int kItemEffectsAhead = 20;
 /// Effects play this much nearer than what they play on.
 constexpr float kLift = -2;
+constexpr Vec3 kJustBehind{0, 0, 0.02f};
+/// Longer than any ability lasts.
+constexpr float kLongestShow = 10;
 
 Color CheckedTint(const EffectPalette::Palette& palette, ColorType color) {
     if (color != ColorType::None && !EffectPalette::IsPieceColor(color))
@@ -139,6 +143,17 @@ void EffectManager::ButterflyEffect(GameObject& parent, ColorType color) {
     GameObject& glitter = Play(m_Templates->PF_ButterflyEffect, Vec3{0, 0, 0}, GetColor(color)).Object();
     glitter.SetParent(parent);
     glitter.localPosition = {0, 0, 0};
+}
+
+void EffectManager::AuraEffect(const SpriteRenderer& piece, ColorType color) {
+    ParticleManager& aura = Play(m_Templates->PF_AuraEffect, Vec3{0, 0, 0}, GetColor(color));
+    aura.Object().SetParent(piece.Object());
+    aura.Object().localPosition = kJustBehind;
+    aura.Play_Loop_Stop(kLongestShow);
+}
+
+void EffectManager::RainbowPopEffect(Vec3 position) {
+    Play(m_Templates->PF_RainbowPopEffect, position);
 }
 
 void EffectManager::RainbowX2Effect(Vec3 position) {

@@ -67,6 +67,10 @@ public:
     void SignEffect(SpriteRenderer& sprite, float brightness, float time);
     /// Glitter that rides on `parent`.
     void ButterflyEffect(GameObject& parent, ColorType color);
+    /// Light from behind a piece that is putting on a show, until it bursts or goes.
+    void AuraEffect(const SpriteRenderer& piece, ColorType color);
+    /// A rainbow is used up.
+    void RainbowPopEffect(Vec3 position);
     /// A comet that flies from `source` in `time` seconds, and makes the piece pop.
     void RainbowEffect(const GameObject& source, Item& target, float time);
     /// A comet that turns the cell's piece into a bomb and sets it off. It holds the turn meanwhile.

@@ -72,6 +72,9 @@ struct EffectTemplates {
     Template PF_SmokeEffect =
         Particles("PF_SmokeEffect",
                   {Rings(310, 0.4f), Coloured(Puffs(16, 115, 0.75f), kCream), Confetti(Stars(10, 150))});
+    Template PF_AuraEffect = Particles("PF_AuraEffect", {Halo(150)});
+    Template PF_RainbowPopEffect = Particles(
+        "PF_RainbowPopEffect", {Flash(260, 0.35f), Confetti(Rings(340, 0.5f, 3)), Confetti(Stars(18, 170))});
     Template PF_RainbowEffect{"PF_RainbowEffect", Comet::Build};
     Template PF_ButterflyEffect = Particles("PF_ButterflyEffect", {Glitter(34, 0.8f)});
     Template PF_LineEffect{"PF_LineEffect", LineEffect::Build};

@@ -53,6 +53,17 @@ ParticleSettings Rays(float size, float seconds, int count) {
     return rays;
 }
 
+ParticleSettings Halo(float size) {
+    constexpr float kRound = 0.75f;
+    ParticleSettings halo = Swell("fx_burst", size * 0.7f, size, kRound);
+    halo.count = 4;
+    halo.duration = kRound;
+    halo.loop = true;
+    halo.spin = {-40, 40};
+    halo.fadeIn = 0.15f;
+    return halo;
+}
+
 ParticleSettings Rings(float size, float seconds, int count) {
     constexpr float kInterval = 0.13f;
     ParticleSettings rings = Swell("fx_ring", size * 0.22f, size, seconds);

@@ -14,6 +14,8 @@ namespace snackvolt::Emitters {
 ParticleSettings Flash(float size, float seconds);
 /// Stars of rays that flare up.
 ParticleSettings Rays(float size, float seconds, int count = 1);
+/// Rays that keep welling up, for as long as the effect is left playing.
+ParticleSettings Halo(float size);
 /// Shock waves that grow to `size`, one after another.
 ParticleSettings Rings(float size, float seconds, int count = 1);
 /// Twinkles that spread to about `reach` from the centre.

@@ -10,6 +10,8 @@ namespace {
 
 /// The cell that gets the special piece: the one that made the match if it can, and null if none can.
 Board* FindHost(Board& bd, const BoardList& match) {
+    // Where nothing else gives way, as among VurevAzus, the new piece would make the same match for ever.
+    if (std::ranges::count_if(match, &Board::IsNowBoardBrust) < 2) return nullptr;
     if (bd.IsNowItemBrust() && !bd.IsItemHaveNextItem()) return &bd;
     const auto host = std::ranges::find_if(match, &Board::IsNowItemBrust);
     return host != match.end() ? *host : nullptr;

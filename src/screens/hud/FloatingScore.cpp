@@ -36,7 +36,7 @@ const Curve kRise{{0.5f, 0}, {0.9f, 0.1f * kViewUnit, Ease::OutQuad}};
 const Curve kOpacity{{0.7f, 1}, {kVisibleSeconds, 0, Ease::OutQuad}};
 
 void Build(GameObject& object) {
-    object.Add<FloatingScore>(object.Add<Label>("", TextStyle{.size = 40, .outline = 3, .shadow = 2}));
+    object.Add<FloatingScore>(object.Add<Label>("", TextStyle{.size = 30, .outline = 3, .shadow = 2}));
 }
 
 }  // namespace

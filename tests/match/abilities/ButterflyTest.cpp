@@ -105,6 +105,12 @@ TEST_F(ButterflyTest, ItsTargetNeitherFallsNorBurstsUntilItLands) {
     EXPECT_EQ(GoalLeft(MissionKind::Blue), 8);
 }
 
+TEST_F(ButterflyTest, ASquareWithThreeVurevAzusDoesNotMakeButterfliesForEver) {
+    Start(WithoutFalling(StageFrom({"VVy", "VbR"}, {{'V', "R:VurevAzu"}})));
+    Play({{2, 1}, {1, 1}});
+    EXPECT_FALSE(At({1, 1}).IsItemExist());
+}
+
 TEST_F(ButterflyTest, WithNowhereToFlyItOnlyGoes) {
     Start(IslandFrom({"R% R%"}));
     Play({{0, 0}, {1, 0}});

@@ -40,7 +40,9 @@ void GhostItem::SetBrustSprite() {
 
 void GhostItem::StartSound() {
     SoundManager::Instance().PlayEffect("owl");
-    EffectManager::Instance().BombEffect(Object().Position(), ColorType::None);
+    // At the board's depth, so that the flash is behind the risen owl.
+    const Vec3 position = Object().Position();
+    EffectManager::Instance().BombEffect({position.x, position.y, 0}, ColorType::None);
 }
 
 void GhostItem::Animation_play() {
