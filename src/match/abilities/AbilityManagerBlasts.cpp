@@ -38,7 +38,8 @@ Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int range, Act
     effects.SignEffect(*item->m_SpriteRender, 1, kFlickerTime);
     GameObject& bomb = item->Object();
     bomb.localPosition.z -= kFuseLift;
-    ScaleTo(bomb, Vec2{std::copysign(kFuseScale, bomb.localScale.x), kFuseScale}, kFuseTime).SetEase(Ease::OutBack);
+    ScaleTo(bomb, Vec2{std::copysign(kFuseScale, bomb.localScale.x), kFuseScale}, kFuseTime)
+        .SetEase(Ease::OutBack);
     co_await Seconds{kFuseTime};
 
     effects.BombEffect(board->GetBoardPos(), color);

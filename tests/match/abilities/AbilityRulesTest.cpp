@@ -4,6 +4,7 @@
 
 #include "AbilityTest.h"
 #include "engine/Time.h"
+#include "services/GlobalDataHandler.h"
 
 namespace snackvolt {
 namespace {
@@ -65,7 +66,8 @@ TEST_F(AbilityRulesTest, JamSpreadsFromAJamCellUntilABlockerWipesItOff) {
 }
 
 TEST_F(AbilityRulesTest, ARainbowClearsEveryKindOfItsPartnersColour) {
-    Start(StillStage({{kBeside, "@"}, {kCentre, "B:TimeBomb"}, {{0, 0}, "B*"}, {{8, 0}, "B"}, {{6, 0}, "R"}}));
+    Start(
+        StillStage({{kBeside, "@"}, {kCentre, "B:TimeBomb"}, {{0, 0}, "B*"}, {{8, 0}, "B"}, {{6, 0}, "R"}}));
     Play({kBeside, kCentre});
     EXPECT_EQ(EmptyCells(), (Cells{{0, 0}, {1, 0}, {8, 0}, {0, 1}, {1, 1}, kBeside, kCentre}));
 }
@@ -172,7 +174,8 @@ TEST_F(AbilityRulesTest, AVurevAzuTakesItsCellOnceThatIsFreeOrAtOnceFromAMystery
 
 // A cell ignores a second completion, so these hand the pieces one that counts.
 TEST_F(AbilityRulesTest, EveryPieceAndEveryPairCompletesOnce) {
-    const std::string kWords[] = {"R%", "R-", "R|", "Rx", "R*", "@", ":Ghost", ":BonusCross", ":BonusBomb", "B"};
+    const std::string kWords[] = {"R%", "R-",     "R|",          "Rx",         "R*",
+                                  "@",  ":Ghost", ":BonusCross", ":BonusBomb", "B"};
     for (const std::string& word : kWords) {
         for (const std::string& partner : kWords) {
             Start(StillStage({{kBeside, word}, {kCentre, partner}}));
@@ -211,6 +214,20 @@ TEST_F(AbilityRulesTest, APieceThatIsReplacedInMidShowLeavesItsNextLifeAlone) {
         EXPECT_TRUE(At({0, 0}).IsNowItemBrust());
         EXPECT_FLOAT_EQ(second->Object().localScale.x, 1);
     }
+}
+
+TEST_F(AbilityRulesTest, InCashModeABlueButterflyKeepsItsBadgeThroughItsWingBeats) {
+    GlobalDataHandler::fetchedV = GlobalDataHandler::fixedVersion;
+    GlobalDataHandler::setPayPalActive(true);
+    Start(StageFrom({"B% R% B* R*"}));
+    Player::Wait(4.7);
+
+    const auto drawing = [](int x) -> const SpriteRenderer& { return *At({x, 0}).m_Item->m_SpriteRender; };
+    EXPECT_EQ(drawing(0).sprite.Name(), "item_butterfly_04");
+    EXPECT_TRUE(drawing(0).Object().Child(0).IsActive());
+    EXPECT_FALSE(drawing(1).Object().Child(0).IsActive());
+    EXPECT_EQ(drawing(2).sprite.Name(), "item_cash_bomb");
+    EXPECT_EQ(drawing(3).sprite.Name(), "item_bomb_01");
 }
 
 TEST_F(AbilityRulesTest, NoAbilityReachesTheNextStage) {

@@ -14,7 +14,8 @@ protected:
     static constexpr Point kBeside{3, 4};
 
     static Stage StillStage(const Placements& placements) {
-        std::vector<std::vector<std::string>> words(Stage::kSide, std::vector<std::string>(Stage::kSide, "."));
+        std::vector<std::vector<std::string>> words(Stage::kSide,
+                                                    std::vector<std::string>(Stage::kSide, "."));
         for (const auto& [cell, word] : placements)
             words[cell.y][cell.x] = word;
 

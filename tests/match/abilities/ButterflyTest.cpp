@@ -78,7 +78,8 @@ TEST_F(ButterflyTest, ItLeavesTheSpentPartsOfACakeAlone) {
 }
 
 TEST_F(ButterflyTest, TwoSendThreeToDifferentCellsAndBringJam) {
-    const Placements placements{{kBeside, "R%"}, {kCentre, "R%/Jam,-1"}, {{0, 0}, "B"}, {{8, 0}, "B"}, {{0, 8}, "B"}};
+    const Placements placements{
+        {kBeside, "R%"}, {kCentre, "R%/Jam,-1"}, {{0, 0}, "B"}, {{8, 0}, "B"}, {{0, 8}, "B"}};
     Start(WithMoreGoals(StillStage(placements), {{MissionType::OrderN, MissionKind::Blue, 9}}));
     Play({kBeside, kCentre});
     EXPECT_EQ(EmptyCells(), (Cells{{0, 0}, {8, 0}, kBeside, kCentre, {0, 8}}));
@@ -95,7 +96,8 @@ TEST_F(ButterflyTest, ItDoesNotFlyToAPieceOfItsOwnMatch) {
 }
 
 TEST_F(ButterflyTest, ItsTargetNeitherFallsNorBurstsUntilItLands) {
-    Start(WithMoreGoals(IslandFrom({"R% # B # R- R-", "# # G"}), {{MissionType::OrderN, MissionKind::Blue, 9}}));
+    Start(WithMoreGoals(IslandFrom({"R% # B # R- R-", "# # G"}),
+                        {{MissionType::OrderN, MissionKind::Blue, 9}}));
     At({0, 0}).Brust();
     At({2, 0}).Brust();
     At({2, 1}).Brust();

@@ -17,11 +17,12 @@ int Plays() {
 }
 
 Stage CrowdedStage(Random& random) {
-    const std::vector<std::string> specials{"?-", "?|", "?x", "?*", "?%", "?%", "@", ":Ghost", ":BonusCross", ":BonusBomb"};
+    const std::vector<std::string> specials{"?-", "?|", "?x",     "?*",          "?%",
+                                            "?%", "@",  ":Ghost", ":BonusCross", ":BonusBomb"};
     const std::vector<std::string> hindrances{
-        ":Spiral", ":Donut",           "?:Mystery",       ":Misson_Food1",  "#",
-        "X",       "?*/Ice_Cage,2",    "?%/Lolly_Cage",   "?/Wafer_floor,3", "?%/Jam,-1",
-        "_/S_Tree,2", "_/Bread_Block,2", "?:VurevAzu", "?:Chameleon"};
+        ":Spiral",    ":Donut",          "?:Mystery",     ":Misson_Food1",   "#",
+        "X",          "?*/Ice_Cage,2",   "?%/Lolly_Cage", "?/Wafer_floor,3", "?%/Jam,-1",
+        "_/S_Tree,2", "_/Bread_Block,2", "?:VurevAzu",    "?:Chameleon"};
     Picture picture(Stage::kSide);
     for (std::string& row : picture) {
         for (int x = 0; x < Stage::kSide; ++x) {
