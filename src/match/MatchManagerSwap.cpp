@@ -55,16 +55,10 @@ Routine Co_Slide(Slide slide) {
     }
 }
 
-void Exchange(Board& a, Board& b) {
-    std::swap(a.m_Item, b.m_Item);
-    a.m_Item->m_Board = &a;
-    b.m_Item->m_Board = &b;
-}
-
 bool WouldMatch(Board& a, Board& b) {
-    Exchange(a, b);
+    a.ExchangeItem(b);
     const bool matches = a.FormsMatch() || b.FormsMatch();
-    Exchange(a, b);
+    a.ExchangeItem(b);
     return matches;
 }
 
@@ -88,7 +82,7 @@ Routine MatchManager::Co_Switching(Item* A, Item* B) {
     co_await Co_Slide(there);
 
     if (WouldMatch(from, to)) {
-        Exchange(from, to);
+        from.ExchangeItem(to);
         from.m_MatchingCheck = to.m_MatchingCheck = true;
         ConsumeMove();
         SetStep(StepType::Matching);

@@ -111,10 +111,18 @@ public:
     /// to keep `val`. ItemType::None changes nothing and gives null.
     Item* GenItem(ItemType type, ColorType color, int val = 0, bool falling = false, bool score = false,
                   bool copy = false);
+    /// The same for a piece that stands in for another, as at the far end of a warp or a belt.
+    Item* GenCopy(const Item& original);
     /// A piece for show: it lies over this cell but isn't in it. The caller ends it with Item::Destroy.
     Item* CreateItem(ItemType type, ColorType color);
     /// Removes the piece without counting it for a goal, and calls off its fall or burst.
     void ItemDestroy();
+    /// Both cells must hold a piece. Neither is moved on screen.
+    void ExchangeItem(Board& other);
+    /// Draws only what is inside this cell of a piece that slides through a warp or a belt's end, until
+    /// Unclip or the pool.
+    void Clip(Item& piece);
+    void Unclip(Item& piece);
 
     /// The stack, bottom first.
     const PanelList& Panels() const { return m_ListPanel; }
@@ -189,6 +197,8 @@ public:
 
     /// The cell can take a piece.
     bool IsNowItemEmpty() const { return !IsItemExist() && IsPanelItemExist(); }
+    /// No other panel would keep a piece out once this one has gone.
+    bool TakesPieceWithout(const Panel& leaving) const;
     bool IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
     bool IsNowItemBrust() const { return IsItemBrust() && IsPanelItemBrust() && !m_ItemBrusting; }
     bool IsNowPanelBrustDestroy() const { return IsPanelBrustDestroy() && !m_PanelBrusting; }
@@ -276,6 +286,8 @@ public:
     void AroundBrust();
     /// Hits the top panel. `arroundRoot` is the bursting neighbour, or null for a direct hit.
     void PanelBrust(Board* arroundRoot);
+    /// The cell has changed: marks it, and makes Matching the current step.
+    void ResumeMatching();
     /// Replaces a mystery box with a weighted outcome.
     void MysteryChange(ColorType color);
 
@@ -340,12 +352,13 @@ private:
     void ShowSore_Init(ColorType color);
     Routine Co_ShowScore(ColorType color);
     void AfterHoldingTurn(float delay, Action action);
-    void ResumeMatching();
     Routine Co_PointJamPanel(float delay);
 
     MatchManager& MatchMgr;
     const Stage* m_CSD = nullptr;
     std::array<Board*, static_cast<int>(SQR_DIR::NONE) + 1> m_Neighbours{};
+
+    GameObject* m_Window = nullptr;  ///< The parent of clipped pieces, made for the first of them.
 
     StackSummary m_Stack;
     PanelList m_ListPanel;

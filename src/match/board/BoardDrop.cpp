@@ -139,18 +139,19 @@ void Board::ItemDropAnim(bool create, bool side) {
 // A piece passes a warp as two: a copy comes out of this exit while the piece itself sinks into the entrance.
 void Board::WarpOutItemCreate(Board& top) {
     const Item& original = *top.m_Item;
-    Item* copy = GenItem(original.m_ItemType, original.m_Color, original.m_Value, /*falling=*/false,
-                         /*score=*/false, /*copy=*/true);
+    Item* copy = GenCopy(original);
     copy->m_ItemDrop.Copy(original.m_ItemDrop);
     copy->m_WarpPassCount = original.m_WarpPassCount + 1;
 
     const Vec3 behind{0, 0, GetWarpDropVector().z};
     copy->Object().localPosition = GetLocalPos() - GetWarpDropVector();
+    Clip(*copy);
     m_DropAnim = true;
     const auto land = [this, copy] {
         m_MatchingCheck = true;
         m_DropAnim = false;
         copy->Object().localPosition = GetLocalPos();
+        Unclip(*copy);
     };
     copy->DropAnim(GetLocalPos() + behind, /*Create=*/false, /*side=*/false, this, land, m_DropDir);
 }
@@ -159,6 +160,7 @@ void Board::WarpInItemDestroy(Board& top) {
     Item* piece = std::exchange(top.m_Item, nullptr);
     const Vec3 onward = top.GetWarpDropVector();
     piece->Object().localPosition = top.GetLocalPos() + Vec3{0, 0, onward.z};
+    top.Clip(*piece);
     piece->DropAnim(
         top.GetLocalPos() + onward, /*Create=*/false, /*side=*/false, nullptr, [piece] { piece->Destroy(); },
         top.m_DropDir);

@@ -64,7 +64,7 @@ void Board::MysteryChange(ColorType color) {
     const ItemType piece = outcome.eitherLine && Random::Rules().CoinFlip() ? Line_Y : outcome.piece;
 
     ItemDestroy();
-    if (piece != None) GenItem(piece, ItemKind::Find(piece)->flags.Match ? color : ColorType::None);
+    if (piece != None) GenItem(piece, ItemKind::ColorFor(piece, color));
     if (outcome.panel) GenPanel(*outcome.panel, outcome.defence);
 }
 

@@ -56,6 +56,12 @@ Panel* Board::GetConveyerBeltPanel() const {
     return found != m_ListConveyerBeltPanel->end() ? *found : nullptr;
 }
 
+bool Board::TakesPieceWithout(const Panel& leaving) const {
+    return std::ranges::all_of(m_ListPanel, [&leaving](const Panel* panel) {
+        return panel == &leaving || panel->Has(PanelFlag::ItemExist);
+    });
+}
+
 Panel* Board::PlacePanel(PanelType type, int def, int val, const std::string& addInfo) {
     Panel* panel = PanelManager::Instance().CreatePanel(type, Object());
     if (panel == nullptr) return nullptr;

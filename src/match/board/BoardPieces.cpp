@@ -1,5 +1,6 @@
 // Pieces coming into a cell and leaving it.
 
+#include "engine/graphics/Layer.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/pieces/ItemManager.h"
@@ -31,6 +32,12 @@ Item* Board::GenItem(ItemType type, ColorType color, int val, bool falling, bool
     return m_Item;
 }
 
+Item* Board::GenCopy(const Item& original) {
+    return GenItem(original.m_ItemType, original.m_Color, original.m_Value, /*falling=*/false,
+                   /*score=*/false,
+                   /*copy=*/true);
+}
+
 Item* Board::CreateItem(ItemType type, ColorType color) {
     return MakePiece(*this, type, color, 0, false);
 }
@@ -41,6 +48,27 @@ void Board::ItemDestroy() {
     Item* piece = std::exchange(m_Item, nullptr);
     // A piece that is no longer live is calling from its own way into the pool.
     if (piece != nullptr && piece->IsLive()) piece->Destroy();
+}
+
+void Board::ExchangeItem(Board& other) {
+    std::swap(m_Item, other.m_Item);
+    m_Item->m_Board = this;
+    other.m_Item->m_Board = &other;
+}
+
+// The window lies on the game field's origin, so the piece's position means what it did before.
+void Board::Clip(Item& piece) {
+    if (m_Window == nullptr) {
+        const Vec2 centre = GetLocalPos();
+        const Vec2 reach{MatchDefine::BoardWidth / 2, MatchDefine::BoardHeight / 2};
+        m_Window = &MatchMgr.GameField->AddChild("Window");
+        m_Window->Add<Layer>(Rect{centre - reach, centre + reach});
+    }
+    piece.Object().SetParent(*m_Window);
+}
+
+void Board::Unclip(Item& piece) {
+    if (piece.Object().Parent() == m_Window) piece.Object().SetParent(*MatchMgr.GameField);
 }
 
 }  // namespace snackvolt

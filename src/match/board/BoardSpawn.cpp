@@ -83,8 +83,7 @@ void Board::SpawnFirstAllowed(std::span<const ItemType> offers, bool istop) {
         if (offer == kFood) {
             if (MissionManager::Instance().CreatFoodItem(*this, istop)) return;
         } else if (offer != None && ItemManager::Instance().IsCreate(offer, *this, istop)) {
-            return GenFalling(*this, offer,
-                              ItemKind::Find(offer)->flags.Match ? ColorType::Rnd : ColorType::None);
+            return GenFalling(*this, offer, ItemKind::ColorFor(offer, ColorType::Rnd));
         }
     }
     GenFalling(*this, Normal, ColorType::Rnd);

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 #include "match/pieces/NormalItem.h"
+#include "match/pieces/obstacles/ChameleonItem.h"
+#include "match/pieces/obstacles/DonutItem.h"
+#include "match/pieces/obstacles/FoodItem.h"
+#include "match/pieces/obstacles/JellyBearItem.h"
+#include "match/pieces/obstacles/KeyItem.h"
+#include "match/pieces/obstacles/MysteryItem.h"
+#include "match/pieces/obstacles/SpiralItem.h"
+#include "match/pieces/obstacles/TimeBombItem.h"
+#include "match/pieces/obstacles/VurevAzu.h"
 #include "match/pieces/special/BombItem.h"
 #include "match/pieces/special/BonusItems.h"
 #include "match/pieces/special/ButterFlyItem.h"
@@ -13,6 +22,7 @@
 namespace snackvolt {
 namespace {
 
+using Eater = VurevAzu;  // From here on the name is the ItemType.
 using enum ItemType;
 
 template <class T>
@@ -47,20 +57,20 @@ constexpr ItemKind kKinds[] = {
     {BonusBomb,     As<BonusBombItem>,  kColourless,  200,    100,      "item_bonus_bomb"},
 
     // Obstacles.
-    {Donut,         As<NormalItem>,     kBrittle,     0,      100,      "item_donut"},
-    {Spiral,        As<NormalItem>,     kBrittle,     0,      100,      "item_spiral"},
-    {JellyBear,     As<NormalItem>,     kColoured,    0,      300,      "item_bear_",       kBadge},
-    {TimeBomb,      As<NormalItem>,     kColoured,    0,      300,      "item_timebomb_",   "item_cash_timebomb"},
-    {Mystery,       As<NormalItem>,     kBox,         0,      60,       "item_mystery_",    "item_cash_mystery"},
-    {Chameleon,     As<NormalItem>,     kColoured,    0,      60,       "item_chameleon_",  kBadge},
-    {VurevAzu,      As<NormalItem>,     kEater,       0,      0,        "item_vurevazu_",   kBadge},
-    {Key,           As<NormalItem>,     kColoured,    0,      100,      "item_key_"},
-    {Misson_Food1,  As<NormalItem>,     kFood,        0,      1000,     "Food_01"},
-    {Misson_Food2,  As<NormalItem>,     kFood,        0,      1000,     "Food_02"},
-    {Misson_Food3,  As<NormalItem>,     kFood,        0,      1000,     "Food_03"},
-    {Misson_Food4,  As<NormalItem>,     kFood,        0,      1000,     "Food_04"},
-    {Misson_Food5,  As<NormalItem>,     kFood,        0,      1000,     "Food_05"},
-    {Misson_Food6,  As<NormalItem>,     kFood,        0,      1000,     "Food_06"},
+    {Donut,         As<DonutItem>,      kBrittle,     0,      100,      "item_donut"},
+    {Spiral,        As<SpiralItem>,     kBrittle,     0,      100,      "item_spiral"},
+    {JellyBear,     As<JellyBearItem>,  kColoured,    0,      300,      "item_bear_",       kBadge},
+    {TimeBomb,      As<TimeBombItem>,   kColoured,    0,      300,      "item_timebomb_",   "item_cash_timebomb"},
+    {Mystery,       As<MysteryItem>,    kBox,         0,      60,       "item_mystery_",    "item_cash_mystery"},
+    {Chameleon,     As<ChameleonItem>,  kColoured,    0,      60,       "item_chameleon_",  kBadge},
+    {VurevAzu,      As<Eater>,          kEater,       0,      0,        "item_vurevazu_",   kBadge},
+    {Key,           As<KeyItem>,        kColoured,    0,      100,      "item_key_"},
+    {Misson_Food1,  As<FoodItem>,       kFood,        0,      1000,     "Food_01"},
+    {Misson_Food2,  As<FoodItem>,       kFood,        0,      1000,     "Food_02"},
+    {Misson_Food3,  As<FoodItem>,       kFood,        0,      1000,     "Food_03"},
+    {Misson_Food4,  As<FoodItem>,       kFood,        0,      1000,     "Food_04"},
+    {Misson_Food5,  As<FoodItem>,       kFood,        0,      1000,     "Food_05"},
+    {Misson_Food6,  As<FoodItem>,       kFood,        0,      1000,     "Food_06"},
 };
 // clang-format on
 
@@ -73,6 +83,10 @@ std::span<const ItemKind> ItemKind::All() {
 const ItemKind* ItemKind::Find(ItemType type) {
     const auto found = std::ranges::find(kKinds, type, &ItemKind::type);
     return found != std::end(kKinds) ? found : nullptr;
+}
+
+ColorType ItemKind::ColorFor(ItemType type, ColorType wanted) {
+    return Find(type)->flags.Match ? wanted : ColorType::None;
 }
 
 }  // namespace snackvolt

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/stage/ColorType.h"
 #include "core/stage/ItemType.h"
 
 namespace snackvolt {
@@ -40,6 +41,8 @@ struct ItemKind {
     static std::span<const ItemKind> All();
     /// Null for a type that is no piece.
     static const ItemKind* Find(ItemType type);
+    /// `wanted`, or None for a kind of piece that has no colour.
+    static ColorType ColorFor(ItemType type, ColorType wanted);
 };
 
 }  // namespace snackvolt

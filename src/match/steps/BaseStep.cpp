@@ -13,6 +13,7 @@ bool IsAtRest(const Board& cell) {
 
 void FireIfFed(Panel& ring) {
     Board& cell = *ring.m_Board;
+    if (!cell.TakesPieceWithout(ring)) return;
     for (int index = 0; index < std::ssize(cell.Drops()); ++index) {
         Board* source = cell.Drops()[index];
         if (source == nullptr || !IsAtRest(*source) || !source->Holds(ItemType::Normal)) continue;

@@ -38,7 +38,7 @@ void WaitStep::Step_Process() {
     if (!MatchMgr.m_IsFocus) hinttime += Time::Delta();
     if (hinttime > kHintDelay) {
         hinttime = 0;
-        if (!IsTutorialOpen()) MatchMgr.HintOffer();
+        if (!IsTutorialOpen() && MatchMgr.IsBoardAtRest()) MatchMgr.HintOffer();
     }
 
     GravityShowTime += Time::Delta();

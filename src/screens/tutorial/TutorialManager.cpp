@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "match/MatchManager.h"
+#include "match/pieces/obstacles/VurevAzu.h"
 #include "screens/tutorial/UIMask.h"
 
 namespace snackvolt {
@@ -15,7 +16,9 @@ constexpr float kPageEndSeconds = 0.2f;
 
 }  // namespace
 
-void TutorialManager::Tutorial_Stage_Init() {}
+void TutorialManager::Tutorial_Stage_Init() {
+    VurevAzu::firstFullVurevAzu = true;
+}
 
 bool TutorialManager::Tutorial_Start(int stage, int start_page, int end_page) {
     Tutorial_Abort();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "match/pieces/Item.h"
+
+namespace snackvolt {
+
+/// A colourless collectible that a burst next to it bursts.
+class DonutItem final : public Item {
+public:
+    using Item::Item;
+
+    void Brust(Action Complete, ItemType type) override;
+    void MissionApply() override { ReportGoal(MissionType::OrderN, MissionKind::Donut); }
+};
+
+}  // namespace snackvolt
