@@ -158,8 +158,11 @@ int CoreCount() {
     return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
 }
 
+// The clock of the whole process only moves in ticks while a worker's time limit is set.
 double CpuSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 }  // namespace snackvolt

@@ -20,7 +20,7 @@ void RunOnWorkers(int count, int jobs, const std::function<std::string(int task)
 
 /// The number of processor cores.
 int CoreCount();
-/// The processor time that this process has used.
+/// The processor time that this thread has used.
 double CpuSeconds();
 
 }  // namespace snackvolt

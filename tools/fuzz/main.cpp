@@ -1,0 +1,73 @@
+#include <iostream>
+#include <map>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "core/DataManager.h"
+#include "platform/Log.h"
+#include "trials/RandomStage.h"
+#include "trials/StageTrial.h"
+#include "trials/Workers.h"
+
+using namespace snackvolt;
+
+namespace {
+
+struct Request {
+    int count = 100;
+    std::uint64_t seed = 1;
+    int jobs = CoreCount();
+    bool specials = false;
+    std::string folder = ".";
+};
+
+/// False if any stage went wrong.
+bool Fuzz(const Request& request) {
+    const auto stageOf = [&](int task) {
+        return RandomStage(request.seed + task, request.specials ? StageMix::Specials : StageMix::Anything);
+    };
+    const auto play = [&](int task) {
+        const TrialResult result = PlayStage(stageOf(task), request.seed + task, {.wholeGame = true});
+        return std::string{result.IsWon() ? "Won" : EnumUtil::NameOf(result.lostBy)};
+    };
+
+    int faults = 0;
+    std::map<std::string, int> endings;
+    RunOnWorkers(request.count, request.jobs, play, [&](int task, const TaskOutcome& outcome) {
+        if (outcome.succeeded) {
+            ++endings[outcome.text];
+            return;
+        }
+        ++faults;
+        const std::string path = fmt::format("{}/fuzz-{}.txt", request.folder, request.seed + task);
+        Log::Error("Seed {}: {} ({})", request.seed + task, outcome.text, path);
+        DataManager::SaveToFile(path, stageOf(task));
+    });
+
+    std::cout << nlohmann::ordered_json{{"stages", request.count}, {"faults", faults}, {"endings", endings}}
+              << std::endl;
+    return faults == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    CLI::App commandLine{"Lets the bot play random stages, and saves each one that goes wrong.", "fuzz"};
+    commandLine.add_option("--count", request.count, "How many stages")->check(CLI::PositiveNumber);
+    commandLine.add_option("--seed", request.seed,
+                           "Seed of the first stage and its play; the others count up");
+    commandLine.add_option("--jobs", request.jobs, "Processes to use; one for each core by default")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_flag("--specials", request.specials, "Crowd the boards with special pieces");
+    commandLine.add_option("--out", request.folder, "Where failing stages go")->type_name("DIR");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        return Fuzz(request) ? 0 : 1;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return 1;
+    }
+}
