@@ -1,9 +1,9 @@
 #include "screens/hud/HudEffects.h"
 
 #include "core/ObjectPool.h"
+#include "core/kit/Theme.h"
 #include "match/effects/Emitters.h"
 #include "match/effects/ParticleManager.h"
-#include "screens/kit/Theme.h"
 
 namespace snackvolt::HudEffects {
 namespace {

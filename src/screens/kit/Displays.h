@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/kit/Caption.h"
+#include "core/kit/Theme.h"
 #include "core/save/CashItem.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "screens/kit/Caption.h"
-#include "screens/kit/Theme.h"
 
 namespace snackvolt::Kit {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/kit/Theme.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "screens/kit/Theme.h"
 
 namespace snackvolt::Kit {
 

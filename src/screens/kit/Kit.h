@@ -2,11 +2,11 @@
 
 // Everything that a layout function is written in. For source files only: a header includes what it names.
 
+#include "core/kit/Buttons.h"
+#include "core/kit/Caption.h"
+#include "core/kit/Frame.h"
+#include "core/kit/Theme.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
-#include "screens/kit/Buttons.h"
-#include "screens/kit/Caption.h"
 #include "screens/kit/Displays.h"
 #include "screens/kit/Flourishes.h"
-#include "screens/kit/Frame.h"
-#include "screens/kit/Theme.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/kit/Theme.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Time.h"
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Layer.h"
 #include "engine/widgets/Widgets.h"
 #include "platform/Log.h"
-#include "screens/kit/Theme.h"
 #include "screens/popups/Popup.h"
 
 namespace snackvolt {

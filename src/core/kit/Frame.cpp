@@ -1,4 +1,4 @@
-#include "screens/kit/Frame.h"
+#include "core/kit/Frame.h"
 
 #include <algorithm>
 

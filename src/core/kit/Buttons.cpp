@@ -1,4 +1,4 @@
-#include "screens/kit/Buttons.h"
+#include "core/kit/Buttons.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/helpers/TextLocalization.h"
+#include "core/kit/TextLocalization.h"
 
 #include "core/tables/LocalText.h"
 #include "engine/graphics/Label.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/kit/Buttons.h"
+#include "core/kit/Caption.h"
 #include "engine/graphics/Label.h"
-#include "screens/kit/Buttons.h"
-#include "screens/kit/Caption.h"
 
 namespace snackvolt::Kit {
 

@@ -1,8 +1,8 @@
-#include "screens/kit/Caption.h"
+#include "core/kit/Caption.h"
 
+#include "core/kit/TextLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
-#include "screens/helpers/TextLocalization.h"
 
 namespace snackvolt {
 

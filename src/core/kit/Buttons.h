@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/kit/Caption.h"
+#include "core/kit/Theme.h"
 #include "engine/Action.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
-#include "screens/kit/Caption.h"
-#include "screens/kit/Theme.h"
 
 namespace snackvolt::Kit {
 
