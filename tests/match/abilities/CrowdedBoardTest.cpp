@@ -31,6 +31,12 @@ Stage CrowdedStage(Random& random) {
         }
     }
     Stage stage = WithSpawns(StageFrom(picture));
+    const Point cake{random.Range(0, Stage::kSide - 1), random.Range(0, Stage::kSide - 1)};
+    PanelType part = PanelType::Cake_A;
+    for (const Point offset : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
+        LayersAt(stage, {cake.x + offset.x, cake.y + offset.y}) = {{PanelType::Default_Full, -1}, {part, 3}};
+        part = static_cast<PanelType>(static_cast<int>(part) + 1);
+    }
     stage.appearColor[4] = stage.appearColor[5] = random.CoinFlip();
     return stage;
 }
