@@ -7,6 +7,7 @@
 #include "harness/StagePlayer.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
+#include "match/goals/MissionManager.h"
 
 namespace snackvolt {
 namespace {
@@ -15,6 +16,13 @@ using EnumUtil::NameOf;
 
 /// In world units: a pixel or so.
 constexpr float kPlaceTolerance = 0.01f;
+
+/// The goals that ask for every layer there is of a panel.
+constexpr std::pair<MissionKind, PanelType> kLayerGoals[] = {
+    {MissionKind::Wafer, PanelType::Wafer_floor},      {MissionKind::Bread, PanelType::Bread_Block},
+    {MissionKind::LollyCage, PanelType::Lolly_Cage},   {MissionKind::IceCage, PanelType::Ice_Cage},
+    {MissionKind::Bottle, PanelType::Bottle_Cage},     {MissionKind::S_Tree, PanelType::S_Tree},
+    {MissionKind::IceCream, PanelType::IceCream_Block}};
 
 const BoardList& Cells() {
     return MatchManager::Instance().m_ListBoard;
@@ -66,6 +74,22 @@ void CheckPanelCounts() {
         CheckCount(NameOf(kind.type), Panel::Count(kind.type), std::ranges::count(onBoard, kind.type));
 }
 
+// A layer that went without being counted leaves a stage that can't be won.
+void CheckGoalsAreInReach() {
+    for (const auto& [kind, type] : kLayerGoals) {
+        const int wanted = MissionManager::Instance().GetMissionLeftCnt({}, kind);
+        if (wanted <= 0) continue;
+        int layers = 0;
+        for (const Board* cell : Cells()) {
+            for (const Panel* panel : cell->Panels())
+                layers += panel->m_PanelType == type ? panel->Defence : 0;
+        }
+        if (wanted > layers)
+            throw PlayError(fmt::format("The goal asks for {} of {}, but the board has {}", wanted,
+                                        NameOf(kind), layers));
+    }
+}
+
 }  // namespace
 
 BoardInvariants::BoardInvariants() {
@@ -81,6 +105,7 @@ void BoardInvariants::Check() const {
     CheckMatches();
     CheckPieceCounts();
     CheckPanelCounts();
+    CheckGoalsAreInReach();
 }
 
 // Pieces that can't burst, such as VurevAzus, may line up for good.

@@ -15,8 +15,6 @@ namespace snackvolt {
 namespace {
 
 constexpr std::size_t kDiaryLength = 30;
-/// Wandering at random, it gets from any screen to a stage in a small part of this.
-constexpr int kMostActionsWithoutPlay = 3000;
 constexpr int kLongestPause = 20;
 constexpr float kLongestWait = 3;
 constexpr int kLongestAbsence = 30 * 3600;
@@ -47,8 +45,9 @@ struct Monkey::Habit {
     bool needsStage = false;
 };
 
-Monkey::Monkey(GameOptions options)
+Monkey::Monkey(GameOptions options, int patience)
     : m_Options(std::move(options)),
+      m_Patience(patience),
       m_Random(~m_Options.seed),
       m_Bot(m_Options.seed),
       m_Capture([this](LogLevel level, std::string_view line) {
@@ -101,7 +100,7 @@ void Monkey::Note(std::string deed) {
 void Monkey::CheckProgress() {
     if (!m_Missing.empty()) throw PlayError(m_Missing);
     m_ActionsSincePlay = CanPlay() ? 0 : m_ActionsSincePlay + 1;
-    if (m_ActionsSincePlay > kMostActionsWithoutPlay)
+    if (m_ActionsSincePlay > m_Patience)
         throw PlayError(
             fmt::format("There is no way to a stage. The last tap was on {}, and the buttons are [{}]",
                         m_LastTap, fmt::join(Player::Buttons(), ", ")));

@@ -16,11 +16,14 @@ namespace snackvolt {
 /// presses back, minimises the window and waits. When the game quits, it starts it again.
 class Monkey {
 public:
-    /// The options need a data folder, for the save has to outlast a restart.
-    explicit Monkey(GameOptions options);
+    /// Wandering at random, it gets from any screen to a stage in a small part of this many actions.
+    static constexpr int kPatience = 3000;
 
-    /// Does one thing. Throws PlayError when the game misses some content, or when it has been so long since
-    /// a stage could be played that there can't be a way back to one.
+    /// The options need a data folder, for the save has to outlast a restart.
+    explicit Monkey(GameOptions options, int patience = kPatience);
+
+    /// Does one thing. Throws PlayError when the game misses some content, or when no stage could be played
+    /// for `patience` actions.
     void Act();
 
     /// The last things that it did, oldest first, a line each.
@@ -52,6 +55,7 @@ private:
     void Restart();
 
     GameOptions m_Options;
+    int m_Patience;
     Random m_Random;
     Bot m_Bot;
     std::string m_Missing;
