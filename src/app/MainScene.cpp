@@ -4,6 +4,8 @@
 #include "engine/Port.h"
 #include "match/MatchLayout.h"
 #include "match/MatchManager.h"
+#include "rewards/RewardsLayout.h"
+#include "rewards/levelend/LevelController.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/popups/PopupsLayout.h"
 #include "screens/popups/StagePopupOpener.h"
@@ -40,6 +42,7 @@ void ConnectPorts(const GameObject& root) {
     Port<StagePopups>::Connect(*root.FindInChildren<StagePopupOpener>());
 
     // From the screens.
+    Port<LevelEndScreen>::Connect(*root.FindInChildren<Sandreef::LevelController>());
 }
 
 }  // namespace
@@ -63,6 +66,7 @@ void BuildMainScene(GameObject& root) {
     BuildPopups(root);
 
     // The reward layer.
+    BuildRewards(root);
 
     ConnectPorts(root);
 }

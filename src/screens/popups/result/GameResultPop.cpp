@@ -36,8 +36,7 @@ void GameResultPop::OnEnable() {
 
 void GameResultPop::OnDisable() {
     Varnix::AdsManager::OnCompleteRewardVideo.Unsubscribe(*this);
-    LevelEndScreen* screen = Port<LevelEndScreen>::Find();
-    if (screen != nullptr && !nextlevelclickchk) screen->Dismiss();
+    if (LevelEndScreen* screen = Port<LevelEndScreen>::Find()) screen->Dismiss();
 }
 
 void GameResultPop::Init() {
@@ -74,8 +73,7 @@ void GameResultPop::PlayExit() {
 
 void GameResultPop::nextlevelclick() {
     BannerAd::Hide();
-    if (!IsLive() || IsClosing()) return;
-    nextlevelclickchk = true;
+    if (!IsLive() || IsClosing() || std::exchange(nextlevelclickchk, true)) return;
     // After the last stage the map is entered as by the exit button, which brings its music back.
     if (!m_OpensNextStage && GameManager::Instance().newstageclear)
         StageItemManager::Instance().playExitchk = true;

@@ -12,8 +12,8 @@ public:
 
     /// Counts the stage that the stage controller has just cleared, and opens the screen.
     virtual void loadNextLevel() = 0;
-    /// The player has left the result by its exit or its restart button. The screen goes at once; a reward
-    /// that was claimed already is still paid.
+    /// The result has closed. The screen goes at once, unless it is on its way out; a reward that was claimed
+    /// already is still paid.
     virtual void Dismiss() = 0;
 
 protected:
