@@ -92,5 +92,13 @@ TEST_F(MatchShapeTest, AMatchThatTouchesJamSpreadsIt) {
     EXPECT_FALSE(At({2, 1}).m_IsJamBoard || At({3, 0}).m_IsJamBoard);
 }
 
+TEST_F(MatchShapeTest, ASquareWithVurevAzusLeavesNoLineThroughThemStanding) {
+    for (const char* topRow : {".RR", ".VV"}) {
+        Start(WithoutFalling(StageFrom({topRow, ".V.R", "..V"}, {{'V', "R:VurevAzu"}})));
+        Play({{2, 2}, {2, 1}});
+        EXPECT_FALSE(At({3, 1}).IsItemExist()) << topRow;
+    }
+}
+
 }  // namespace
 }  // namespace snackvolt

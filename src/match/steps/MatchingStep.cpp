@@ -41,13 +41,16 @@ void MatchingStep::Step_Process() {
 void MatchingStep::Drop() {
     const BoardList& starts = MatchMgr.m_ListDropStart;
     const int count = static_cast<int>(starts.size());
+    // In most frames everything is bursting or in the air, and the long walks would find nothing to fill.
+    const bool hasGaps =
+        std::ranges::any_of(MatchMgr.m_ListBoard, [](const Board* cell) { return cell->IsNowItemEmpty(); });
     for (int visit = 0; visit < count; ++visit) {
         int index = visit;
         if (ticTok) {
             const int partner = std::exchange(ticTok2, !ticTok2) ? visit + 1 : visit - 1;
             if (partner >= 0 && partner < count) index = partner;
         }
-        starts[index]->GravityDropItemRow();
+        if (hasGaps) starts[index]->GravityDropItemRow();
     }
     ticTok = !ticTok;
 }
@@ -62,8 +65,7 @@ bool MatchingStep::CheckMatchCondition() {
     }
     if (m_Candidates.empty()) return false;
 
-    // A match unmarks its cells, so the larger shape wins. Every candidate fits some shape, so no mark is
-    // left.
+    // A match unmarks its cells, so the larger shape wins.
     for (const MatchShape& shape : MatchShape::All()) {
         for (Board* cell : m_Candidates) {
             if (!cell->m_MatchingCheck) continue;
@@ -71,7 +73,17 @@ bool MatchingStep::CheckMatchCondition() {
             if (shape.fits(m_Around)) Accept(*cell, shape);
         }
     }
+    for (Board* cell : m_Candidates)
+        cell->m_MatchingCheck = false;
+    if (m_Matched.empty()) return false;
     MatchMgr.MatchBrust(MatchMgr.m_ListBoard);
+
+    // A piece that outlasts its match, as a VurevAzu does, may be part of another that the shape left out.
+    if (std::ranges::any_of(m_Matched, &Board::IsBusy)) {
+        for (Board* cell : m_Matched)
+            cell->m_MatchingCheck = !cell->IsBusy();
+    }
+    m_Matched.clear();
     return true;
 }
 
@@ -80,6 +92,8 @@ void MatchingStep::Accept(Board& bd, const MatchShape& shape) {
     m_Match = square ? m_Around.square : m_Around.list_x;
     m_Match.push_back(&bd);
     if (!square) m_Match.insert(m_Match.end(), m_Around.list_y.begin(), m_Around.list_y.end());
+    // VurevAzus alone burst nothing, and must not hide a smaller shape that would.
+    if (std::ranges::all_of(m_Match, [](Board* cell) { return cell->m_Item->AsEater() != nullptr; })) return;
 
     PlayGathering(bd, m_Match, shape);
     if (shape.special != ItemType::None) {
@@ -90,6 +104,7 @@ void MatchingStep::Accept(Board& bd, const MatchShape& shape) {
     for (Board* cell : m_Match) {
         cell->m_MatchingCheck = false;
         cell->m_isMatchBrust = true;
+        m_Matched.push_back(cell);
         if (touchesJam) cell->JamPanelCreate();
     }
 }

@@ -27,6 +27,7 @@ private:
     // Kept for their memory only.
     BoardList m_Candidates;
     BoardList m_Match;
+    BoardList m_Matched;
     CellMatches m_Around;
 };
 

@@ -50,13 +50,14 @@ bool HoldsFullEater(const Board* cell) {
            cell->m_Item->AsEater()->IsFull();
 }
 
+bool CanReach(Point cell) {
+    const PointerArea* area = Input::Current().AreaAt(Player::PointOf(cell));
+    return area != nullptr && &area->Object() == &Player::CellAt(cell).Object();
+}
+
 /// Something may be drifting over the board.
 void AwaitClearWay(Swap move) {
-    const auto isReachable = [](Point cell) {
-        const PointerArea* area = Input::Current().AreaAt(Player::PointOf(cell));
-        return area != nullptr && &area->Object() == &Player::CellAt(cell).Object();
-    };
-    if (!Player::WaitUntil([&] { return isReachable(move.from) && isReachable(move.to); }))
+    if (!Player::WaitUntil([move] { return CanReach(move.from) && CanReach(move.to); }))
         throw PlayError("The board is covered");
 }
 
