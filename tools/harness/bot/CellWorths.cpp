@@ -29,8 +29,10 @@ constexpr float kLastTick = 400;
 
 constexpr float kFoodStep = 9;
 /// Moving food sideways takes a swap of its own, which is about as hard as this many steps of falling.
-constexpr int kStepsInSideMove = 4;
+constexpr int kStepsInSideMove = 10;
 constexpr int kFarFromArrival = 200;
+constexpr int kStirRange = 2;
+constexpr float kStirring = 3;
 
 struct SpecialWorth {
     ItemType type;
@@ -227,12 +229,25 @@ void CellWorths::WeighFood() {
     }
     for (const Board* food : Cells()) {
         if (!food->IsItemExist() || !IsFood(food->m_Item->m_ItemType)) continue;
-        for (const Board* below = fallsTo[food->Index]; below != nullptr; below = fallsTo[below->Index]) {
-            Cell& worth = m_Cells[below->Index];
-            worth.place += kFoodStep;
-            if (worth.beside > 0) worth.beside += kFoodStep;
+        std::vector<const Board*> way{food};
+        while (const Board* below = fallsTo[way.back()->Index])
+            way.push_back(below);
+
+        if (distances[way.back()->Index] == 0) {
+            for (const Board* cell : way | std::views::drop(1))
+                Favour(*cell, kFoodStep);
+        } else {
+            // It has to be swapped aside, and that takes other pieces round it.
+            for (const Board* cell : food->GetBoardAround(kStirRange, /*onlyboundary=*/false))
+                Favour(*cell, kStirring);
         }
     }
+}
+
+void CellWorths::Favour(const Board& cell, float extra) {
+    Cell& worth = m_Cells[cell.Index];
+    worth.place += extra;
+    if (worth.beside > 0) worth.beside += extra;
 }
 
 void CellWorths::WeighSurroundings() {

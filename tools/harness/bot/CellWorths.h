@@ -44,6 +44,7 @@ private:
     float OfPanel(const Panel& panel, const Board& cell) const;
     void WeighCell(const Board& cell);
     void WeighFood();
+    void Favour(const Board& cell, float extra);
     void WeighSurroundings();
 
     std::array<bool, static_cast<int>(MissionKind::Score) + 1> m_Wanted{};
