@@ -101,5 +101,10 @@ TEST_F(ShuffleTest, FocusPiecesPulseInPlaceOfAHintUntilTheFirstMove) {
     EXPECT_TRUE(Match().m_HintOffer);
 }
 
+TEST_F(ShuffleTest, ARingNeverStartsUnderItsOwnColour) {
+    Prepare(StageFrom({"R", "_/Ring,1 "}));
+    EXPECT_NE(WordFor(At({0, 0})), "R");
+}
+
 }  // namespace
 }  // namespace snackvolt

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/DataManager.h"
+#include "core/stage/ConveyerBeltInfo.h"
 #include "match/board/Board.h"
 
 namespace snackvolt {
@@ -158,6 +160,26 @@ Stage WithDropDirs(Stage stage, const Picture& dirs) {
             cell.push_back(sign == '!'   ? DROP_DIR::List
                            : sign == '.' ? DROP_DIR::U
                                          : Named<DROP_DIR>({sign}));
+    }
+    return stage;
+}
+
+Stage WithBelt(Stage stage, Point start, std::string_view sides, bool closed) {
+    const auto sideOf = [](char sign) {
+        return static_cast<ConveyerBeltDir>(std::string_view{"LTRB"}.find(sign));
+    };
+    ConveyerBeltInfo info{.Dir_In = sideOf(sides[0]), .WaropIndex = IndexOf(start)};
+    Point cell = start;
+    for (std::size_t index = 1; index < sides.size(); ++index) {
+        const char out = sides[index];
+        info.Dir_Out = sideOf(out);
+        info.Type = ConveyerBeltType::Mid;
+        if (!closed && index == 1) info.Type = ConveyerBeltType::Start;
+        if (!closed && index == sides.size() - 1) info.Type = ConveyerBeltType::End;
+        LayersAt(stage, cell).push_back({PanelType::ConveyerBelt, -1, 0, DataManager::Serialize(info)});
+
+        info.Dir_In = Extensions::Next(Extensions::Next(info.Dir_Out));
+        cell = {cell.x + (out == 'R') - (out == 'L'), cell.y + (out == 'B') - (out == 'T')};
     }
     return stage;
 }

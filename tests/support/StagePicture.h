@@ -45,6 +45,9 @@ Stage WithGoals(Stage stage, std::vector<MissionInfo> goals);
 /// Gives cells the side that they take pieces from: U, D, L or R, several in a word, and `!` for a drop
 /// start. The rest, and `.`, are U.
 Stage WithDropDirs(Stage stage, const Picture& dirs);
+/// Lays a belt from `start`. `sides` has L, T, R or B for the side by which pieces enter it, and then for the
+/// side by which they leave each of its cells. A `closed` belt has no start and no end.
+Stage WithBelt(Stage stage, Point start, std::string_view sides, bool closed = false);
 
 /// The layers of a cell, for what a picture can't say, such as a belt's record.
 std::vector<PanelData>& LayersAt(Stage& stage, Point cell);

@@ -114,7 +114,7 @@ public:
     /// The same for a piece that stands in for another, as at the far end of a warp or a belt.
     Item* GenCopy(const Item& original);
     /// A piece for show: it lies over this cell but isn't in it. The caller ends it with Item::Destroy.
-    Item* CreateItem(ItemType type, ColorType color);
+    Item* CreateItem(ItemType type, ColorType color, int val = 0, bool copy = false);
     /// Removes the piece without counting it for a goal, and calls off its fall or burst.
     void ItemDestroy();
     /// Both cells must hold a piece. Neither is moved on screen.

@@ -38,8 +38,8 @@ Item* Board::GenCopy(const Item& original) {
                    /*copy=*/true);
 }
 
-Item* Board::CreateItem(ItemType type, ColorType color) {
-    return MakePiece(*this, type, color, 0, false);
+Item* Board::CreateItem(ItemType type, ColorType color, int val, bool copy) {
+    return MakePiece(*this, type, color, val, copy);
 }
 
 void Board::ItemDestroy() {

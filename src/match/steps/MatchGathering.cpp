@@ -35,7 +35,7 @@ void FlyCopy(Board& cell, const Board& target, const Flight& flight) {
     piece.m_BrustEffect = piece.m_BrustScore = piece.m_BrustSound = false;
     piece.ItemDestoryTime = kGatheredDestoryTime;
 
-    Item* copy = cell.CreateItem(piece.m_ItemType, piece.m_Color);
+    Item* copy = cell.CreateItem(piece.m_ItemType, piece.m_Color, piece.m_Value, /*copy=*/true);
     GameObject& object = copy->Object();
     object.localPosition += kLift;
     EffectManager::Instance().BlockEffect(object.Position());

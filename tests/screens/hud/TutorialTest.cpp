@@ -167,5 +167,22 @@ TEST_F(TutorialTest, EveryPageFindsItsTargetsAndFitsInEveryLanguage) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(TutorialTest, TheFirstVurevAzuToFillUpOnItsStageOpensAPageThatPickingItEnds) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Start(WithoutFalling(StageFrom({"R:VurevAzu R y", "y g R"})), 323);
+        At({0, 0}).m_Item->SetValue(10);
+        Swap({2, 1}, {2, 0});
+        ASSERT_TRUE(Player::WaitUntil([] { return TutorialManager::Instance().isTutorial; }));
+
+        Player::Wait(1);
+        Player::TapAt(PointOf({0, 0}));
+        Player::Wait(1);
+        EXPECT_FALSE(TutorialManager::Instance().isTutorial);
+        Player::TapAt(PointOf({4, 4}));
+        Settle();
+        EXPECT_TRUE(At({4, 4}).Holds(ItemType::VurevAzu));
+    }
+}
+
 }  // namespace
 }  // namespace snackvolt
