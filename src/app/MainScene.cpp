@@ -5,7 +5,9 @@
 #include "match/MatchLayout.h"
 #include "match/MatchManager.h"
 #include "rewards/RewardsLayout.h"
+#include "rewards/UIManager.h"
 #include "rewards/levelend/LevelController.h"
+#include "rewards/offers/BonusController.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/popups/PopupsLayout.h"
 #include "screens/popups/StagePopupOpener.h"
@@ -27,6 +29,7 @@ void ConnectPorts(const GameObject& root) {
     // From the services.
     Port<AdPresenter>::Connect(*root.FindInChildren<AdCard>());
     Port<PurchasePresenter>::Connect(*root.FindInChildren<PurchaseDialog>());
+    Port<RewardScreens>::Connect(UIManager::Instance());
     Port<RequestIndicator>::Connect(Loading::Instance());
 
     // From the core.
@@ -42,6 +45,7 @@ void ConnectPorts(const GameObject& root) {
     Port<StagePopups>::Connect(*root.FindInChildren<StagePopupOpener>());
 
     // From the screens.
+    Port<BonusOffers>::Connect(BonusController::Instance());
     Port<LevelEndScreen>::Connect(*root.FindInChildren<Sandreef::LevelController>());
 }
 

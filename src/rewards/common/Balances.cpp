@@ -8,11 +8,17 @@ namespace snackvolt {
 
 using namespace Kit;
 
+namespace {
+
+constexpr float kCoinsX = -118;
+
+}  // namespace
+
 Balances& Balances::AddTo(GameObject& parent, Vec2 position, float scale) {
     GameObject& root = parent.AddChild("Balances", position);
     root.SetScale(scale);
     Balances& balances = root.Add<Balances>();
-    balances.amount.coins = &AddCounter(root, IconOf(Currency::Coins), {-118, 14}, 166);
+    balances.amount.coins = &AddCounter(root, IconOf(Currency::Coins), {kCoinsX, 14}, 166);
     balances.dollarBox = &root.AddInactiveChild("Dollars");
     balances.amount.dollars = &AddCounter(*balances.dollarBox, IconOf(Currency::Dollars), {107, 14}, 226);
     AddText(*balances.dollarBox, RewardText::kNoCashValue, Outlined(25), {0, -32}, {kSize.x, 34});
@@ -40,7 +46,10 @@ void Balances::Update() {
     const GlobalDataHandler& data = GlobalDataHandler::Instance();
     amount.coins->text = data.coinText->text;
     amount.dollars->text = data.paypalText->text;
-    dollarBox->SetActive(GlobalDataHandler::isPayPalActive());
+    const bool isCashMode = GlobalDataHandler::isPayPalActive();
+    dollarBox->SetActive(isCashMode);
+    // On their own, the coins take the middle.
+    amount.coins->Object().Parent()->localPosition.x = isCashMode ? kCoinsX : 0;
 }
 
 }  // namespace snackvolt
