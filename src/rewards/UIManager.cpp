@@ -138,11 +138,15 @@ void UIManager::closeMessage() {
     message->Close();
 }
 
+bool UIManager::IsAnyScreenOpen() const {
+    return Transition->IsActive() || !RewardWindow::Shown().empty();
+}
+
 void UIManager::CloseAll() {
     m_Transition.Stop();
     Transition->SetActive(false);
-    for (RewardWindow* window : Object().FindAllInChildren<RewardWindow>())
-        window->Object().SetActive(false);
+    while (!RewardWindow::Shown().empty())
+        RewardWindow::Shown().back()->Object().SetActive(false);
     ResumeStage();
 }
 

@@ -63,6 +63,8 @@ public:
     void closeMessage();
 
     void checkUI() override;
+    /// Some window of the layer, or the transition to one, has the display.
+    bool IsAnyScreenOpen() const;
     /// Hides every window of the layer at once, and lets a stage that was paused for one go on.
     void CloseAll();
 

@@ -6,6 +6,7 @@
 
 #include "harness/HeadlessGame.h"
 #include "harness/Player.h"
+#include "harness/StagePlayer.h"
 #include "support/LogWatch.h"
 
 namespace snackvolt {
@@ -14,12 +15,17 @@ namespace snackvolt {
 class GameTest : public testing::Test {
 protected:
     /// Closes the running game, if any, and starts it again. With a data folder, that is a restart.
-    void Launch() { m_Game.emplace(options); }
+    void Launch() {
+        m_Game.emplace(options);
+        if (!keepsScratchCard) Player::PutAwayRewardScreens();
+    }
     void Close() { m_Game.reset(); }
     static Devices& GetDevices() { return Engine::Current().GetDevices(); }
 
     LogWatch log;
     GameOptions options;
+    /// Leaves the card that the first start of a day opens over everything else.
+    bool keepsScratchCard = false;
 
 private:
     std::optional<HeadlessGame> m_Game;

@@ -9,6 +9,7 @@
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/goals/MissionManager.h"
+#include "rewards/UIManager.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/world/StageItemManager.h"
 #include "services/GlobalDataHandler.h"
@@ -27,7 +28,8 @@ Point CellAt(const DriveArguments& arguments, std::size_t index) {
 }
 
 bool IsPopupOpen() {
-    return !Popup_Manager::Instance().popup_stack.empty();
+    const UIManager* rewards = UIManager::FindInstance();
+    return !Popup_Manager::Instance().popup_stack.empty() || (rewards != nullptr && rewards->IsAnyScreenOpen());
 }
 
 void Settle() {

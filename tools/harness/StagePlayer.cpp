@@ -8,6 +8,7 @@
 #include "engine/graphics/Camera.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
+#include "rewards/UIManager.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/mission/MissionPop.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -36,6 +37,7 @@ void ChooseOnRoute(int number) {
 void Open(const Stage& stage, int number) {
     Popup_Manager& popups = Popup_Manager::Instance();
     popups.Init();
+    PutAwayRewardScreens();
     ChooseOnRoute(number);
     GameManager::Instance().SetGameState(GAMESTATE::ThreeMatch);
 
@@ -55,6 +57,10 @@ void OpenStage(int number) {
 void OpenStage(const Stage& stage) {
     ValidateStage(stage);
     Open(stage, kLooseStage);
+}
+
+void PutAwayRewardScreens() {
+    if (UIManager* rewards = UIManager::FindInstance()) rewards->CloseAll();
 }
 
 void SkipTutorial() {

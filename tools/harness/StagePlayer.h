@@ -34,6 +34,8 @@ void OpenStage(int number);
 void OpenStage(const Stage& stage);
 /// Does nothing in a game without a tutorial.
 void SkipTutorial();
+/// Hides the reward layer's windows, such as the daily scratch card, without answering them.
+void PutAwayRewardScreens();
 
 Board& CellAt(Point cell);
 /// Where a cell's centre is in the design area.

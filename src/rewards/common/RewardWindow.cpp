@@ -9,7 +9,7 @@
 namespace snackvolt {
 namespace {
 
-constexpr Color kSkinShade = Color::Rgb(18, 12, 44, 90);
+constexpr Color kSkinShade = Color::Rgb(18, 12, 44, 36);
 constexpr float kFadeInSeconds = 0.15f;
 constexpr float kFadeOutStart = 0.2f;
 
@@ -53,6 +53,7 @@ void RewardWindow::Close() {
 }
 
 void RewardWindow::OnDisable() {
+    std::erase(*s_Shown, this);
     m_IsClosing = false;
     m_Cover->SetActive(false);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Action.h"
 #include "engine/Component.h"
+#include "engine/SceneStatic.h"
 
 namespace snackvolt {
 
@@ -23,6 +26,9 @@ public:
     /// `screen` is inactive. Lay its contents out under `body`.
     static RewardWindow& AddTo(GameObject& screen, int depth, Ground ground, Action onBack);
 
+    /// The windows that are active, the latest last.
+    static const std::vector<RewardWindow*>& Shown() { return *s_Shown; }
+
     GameObject* body = nullptr;
     SpriteRenderer* skin = nullptr;  ///< Null on a shade.
 
@@ -31,7 +37,10 @@ public:
     bool IsClosing() const { return m_IsClosing; }
 
 private:
+    void OnEnable() override { s_Shown->push_back(this); }
     void OnDisable() override;
+
+    static inline SceneStatic<std::vector<RewardWindow*>> s_Shown;
 
     Animator* m_Animator = nullptr;
     GameObject* m_Cover = nullptr;

@@ -15,9 +15,9 @@ using namespace Kit;
 namespace {
 
 constexpr Vec2 kDaysCentre{0, 262};
-constexpr Vec2 kTicketCentre{0, -140};
+constexpr Vec2 kTicketCentre{0, -122};
 constexpr Vec2 kCoverSize{460, 280};
-constexpr float kCaptionY = -412;
+constexpr float kCaptionY = -380;
 
 ScratchManager::DayMarker AddDay(GameObject& body, int day, int days) {
     const Vec2 place = kDaysCentre + GridPosition(day, days, 4, {144, 140});

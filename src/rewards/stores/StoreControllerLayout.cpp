@@ -28,7 +28,7 @@ StoreController::Tile AddTile(GameObject& panel, StoreController& store, int ski
     AddSprite(card, view, {0, 2});
 
     tile.lock = &card.AddChild("Lock");
-    AddSprite(*tile.lock, view, {0, 2}).color = kBackdrop.WithAlpha(0.5f);
+    AddSprite(*tile.lock, view, {0, 2}).color = kBackdrop.WithAlpha(0.35f);
     AddSprite(*tile.lock, "ui_lock");
     AddSprite(card, "skin_frame", {}, kTileSize);
     tile.highlight = &AddSprite(card, "reward_highlight", {0, 2}, kTileSize + Vec2{30, 26}).Object();

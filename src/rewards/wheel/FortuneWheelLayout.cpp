@@ -20,6 +20,7 @@ void AddSectors(FortuneWheelManager& wheel) {
         GameObject& sector = wheel.Circle->AddChild("Sector");
         sector.localRotation = static_cast<float>(FortuneWheelManager::kSectors[index].angle);
         const bool isBig = index < FortuneWheelManager::kBigSectors;
+        if (isBig) AddSprite(sector, "ui_glow", {0, 152}, Vec2{170});
         wheel.sectors[index].picture = &AddIcon(sector, {}, {0, 152}, isBig ? 100 : 64);
         wheel.sectors[index].amount = &AddText(sector, {}, Outlined(isBig ? 46 : 42), {0, 228}, {146, 60});
     }
