@@ -24,7 +24,8 @@ void BuildRewards(GameObject& sceneRoot) {
     cashPanel.endRewardTxt = levelEnd.costBox.dollars.amount;
 
     ScratchManager::AddTo(root);
-    manager.videoBonusPaypalBtn = BonusController::AddTo(root, *manager.stageBar, *manager.balances).paypalVidBtn;
+    manager.videoBonusPaypalBtn =
+        BonusController::AddTo(root, *manager.stageBar, *manager.balances).paypalVidBtn;
     Sandreef::AudioController::AddTo(root, *manager.stageBar, *manager.balances);
     RewardBox::AddTo(*manager.stageBar);
 

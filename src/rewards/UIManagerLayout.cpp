@@ -32,7 +32,8 @@ constexpr Vec2 kSettingsPlace{304, -566};
 Button& AddEntry(GameObject& bar, Click click, Sprite picture, int place) {
     const Rect& room = HudLayout::kFreeUnderScore;
     const Vec2 position{room.max.x - kEntryPitch * (static_cast<float>(place) + 0.5f), room.Centre().y};
-    return AddButton(bar, std::move(click.name), picture, position, Vec2{kEntrySide}, std::move(click.action));
+    return AddButton(bar, std::move(click.name), picture, position, Vec2{kEntrySide},
+                     std::move(click.action));
 }
 
 GameObject& AddAlert(Button& entry) {
@@ -113,7 +114,8 @@ void UIManager::LayOutTransition() {
     curtain.Add<Animator>().AddState(
         "Pass",
         AnimationClip{0.5f}.Y(
-            curtain, {{0, kRolledUp}, {0.22f, 0, Ease::OutSine}, {0.28f, 0}, {0.5f, kRolledUp, Ease::InSine}}));
+            curtain,
+            {{0, kRolledUp}, {0.22f, 0, Ease::OutSine}, {0.28f, 0}, {0.5f, kRolledUp, Ease::InSine}}));
 }
 
 }  // namespace snackvolt

@@ -29,7 +29,8 @@ Point CellAt(const DriveArguments& arguments, std::size_t index) {
 
 bool IsPopupOpen() {
     const UIManager* rewards = UIManager::FindInstance();
-    return !Popup_Manager::Instance().popup_stack.empty() || (rewards != nullptr && rewards->IsAnyScreenOpen());
+    return !Popup_Manager::Instance().popup_stack.empty() ||
+           (rewards != nullptr && rewards->IsAnyScreenOpen());
 }
 
 void Settle() {

@@ -70,7 +70,9 @@ void BuyButton::ShowSoldOut() {
 void BuyButton::Show(Face face, bool active) {
     m_Face = face;
     m_LooksActive = active;
-    m_Pill->sprite = !active ? "ui_button_grey" : face == Face::Video ? "ui_button_purple" : "ui_button_green";
+    m_Pill->sprite = !active               ? "ui_button_grey"
+                     : face == Face::Video ? "ui_button_purple"
+                                           : "ui_button_green";
     for (GameObject* each : m_Faces)
         each->SetActive(each == m_Faces[static_cast<int>(face)]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "core/kit/Buttons.h"
+#include "engine/Component.h"
 
 namespace snackvolt {
 

@@ -26,11 +26,11 @@ Animator& AddBox(GameObject& body) {
     GameObject& lid = AddSprite(box, "reward_box_lid").Object();
     AddTwinkles(body, kBoxPlace, {320, 260});
     const AnimationClip opening = AnimationClip{0.9f}
-                    .Rotation(box, {{0, 0}, {0.1f, 7}, {0.2f, -7}, {0.3f, 7}, {0.4f, 0}})
-                    .X(lid, {{0.4f, 0}, {0.8f, 120, Ease::OutCubic}})
-                    .Y(lid, {{0.4f, 100}, {0.8f, 190, Ease::OutBack}})
-                    .Rotation(lid, {{0.4f, 0}, {0.8f, -32, Ease::OutCubic}})
-                    .Y(notes, {{0.45f, 0}, {0.9f, 96, Ease::OutBack}});
+                                      .Rotation(box, {{0, 0}, {0.1f, 7}, {0.2f, -7}, {0.3f, 7}, {0.4f, 0}})
+                                      .X(lid, {{0.4f, 0}, {0.8f, 120, Ease::OutCubic}})
+                                      .Y(lid, {{0.4f, 100}, {0.8f, 190, Ease::OutBack}})
+                                      .Rotation(lid, {{0.4f, 0}, {0.8f, -32, Ease::OutCubic}})
+                                      .Y(notes, {{0.45f, 0}, {0.9f, 96, Ease::OutBack}});
     const AnimationClip shut = AnimationClip{1.6f}
                                    .Looping()
                                    .Rotation(box, {{0, 0}})
@@ -47,7 +47,8 @@ RewardManager& RewardManager::AddTo(GameObject& parent, DeviceStoreHandler& devi
     GameObject& screen = parent.AddInactiveChild("RewardManager");
     RewardManager& panel = screen.Add<RewardManager>(devices);
     const Click decline = SNACKVOLT_CLICK(panel, RewardManager, loose);
-    panel.window = &RewardWindow::AddTo(screen, RewardDepth::kPanel, RewardWindow::Ground::Skin, decline.action);
+    panel.window =
+        &RewardWindow::AddTo(screen, RewardDepth::kPanel, RewardWindow::Ground::Skin, decline.action);
     GameObject& body = *panel.window->body;
     Window_Confetti::AddTo(body);
     AddFrame(body, {kFrameWidth, 860}, RewardText::kBonusBox, Header::PurpleRibbon);

@@ -1,5 +1,6 @@
 #include "rewards/offers/AudioController.h"
 
+#include "core/kit/Buttons.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -7,7 +8,6 @@
 #include "platform/Devices.h"
 #include "rewards/common/Payout.h"
 #include "rewards/common/RewardTexts.h"
-#include "core/kit/Buttons.h"
 #include "services/GlobalDataHandler.h"
 
 namespace snackvolt::Sandreef {

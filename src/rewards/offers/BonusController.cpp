@@ -38,7 +38,8 @@ constexpr int kFreeRewardsFirst = 2;
 BonusController& BonusController::AddTo(GameObject& parent, GameObject& stageBar, Balances& balances) {
     auto& bonus = parent.AddChild("BonusController").Add<BonusController>();
     bonus.LayOutBubble(stageBar);
-    bonus.LayOut(stageBar, balances, {"BonusController.videoBonusPaypal#0", [&bonus] { bonus.videoBonusPaypal(); }});
+    bonus.LayOut(stageBar, balances,
+                 {"BonusController.videoBonusPaypal#0", [&bonus] { bonus.videoBonusPaypal(); }});
     return bonus;
 }
 
@@ -47,17 +48,17 @@ void BonusController::LayOutBubble(GameObject& stageBar) {
     GameObject& floating = bubble.AddChild("Floating");
     m_BubbleButton = &AddButton(floating, "BonusController.videoBonusPaypal#1", "offer_bubble", {}, {},
                                 [this] { videoBonusPaypal(); });
-    m_BubbleText = &AddText(m_BubbleButton->Object(), {}, Outlined(22, RimOf(Tone::Green)), {0, -20}, {70, 30});
+    m_BubbleText =
+        &AddText(m_BubbleButton->Object(), {}, Outlined(22, RimOf(Tone::Green)), {0, -20}, {70, 30});
     Bob(floating, 3);
-    paypalBubble = &AddEndAnimator(
-        bubble,
-        AnimationClip{kBubbleSeconds}
-            .X(bubble, {{0, -kBubbleReach}, {kBubbleSeconds, kBubbleReach * 0.7f}})
-            .Opacity(bubble, {{0, 1}})
-            .Scale(bubble, {{0, 0}, {0.4f, 1, Ease::OutBack}}),
-        AnimationClip{kBubblePopSeconds}
-            .Scale(bubble, {{0, 1}, {kBubblePopSeconds, 1.5f, Ease::OutQuad}})
-            .Opacity(bubble, {{0, 1}, {kBubblePopSeconds, 0}}));
+    paypalBubble = &AddEndAnimator(bubble,
+                                   AnimationClip{kBubbleSeconds}
+                                       .X(bubble, {{0, -kBubbleReach}, {kBubbleSeconds, kBubbleReach * 0.7f}})
+                                       .Opacity(bubble, {{0, 1}})
+                                       .Scale(bubble, {{0, 0}, {0.4f, 1, Ease::OutBack}}),
+                                   AnimationClip{kBubblePopSeconds}
+                                       .Scale(bubble, {{0, 1}, {kBubblePopSeconds, 1.5f, Ease::OutQuad}})
+                                       .Opacity(bubble, {{0, 1}, {kBubblePopSeconds, 0}}));
 }
 
 void BonusController::Start() {

@@ -41,7 +41,8 @@ Animator& AddPraiseAnimator(GameObject& praise) {
                               .X(praise, {{0, kPraisePlace.x}, {landing, kButtonPlace.x, Ease::InQuad}})
                               .Y(praise, {{0, kPraisePlace.y}, {landing, kButtonPlace.y, Ease::InQuad}})
                               .Scale(praise, {{0, 1}, {landing, 0, Ease::InQuad}}))
-        .AddState("Fading", AnimationClip{kPraiseFadeSeconds}.Opacity(praise, {{0, 1}, {kPraiseFadeSeconds, 0}}))
+        .AddState("Fading",
+                  AnimationClip{kPraiseFadeSeconds}.Opacity(praise, {{0, 1}, {kPraiseFadeSeconds, 0}}))
         .AddTransition("Shown", "Fading", Animator::OnTrigger(kOutTrigger));
 }
 
@@ -51,7 +52,8 @@ void DollarOffer::LayOut(GameObject& stageBar, Balances& balances, Click click) 
     GameObject& holder = stageBar.AddInactiveChild("DollarButton", kButtonPlace);
     m_ButtonHolder = &AddEndAnimator(holder);
     GameObject& pulsing = holder.AddChild("Pulsing");
-    paypalVidBtn = &AddButton(pulsing, std::move(click.name), "offer_button", {}, {}, std::move(click.action));
+    paypalVidBtn =
+        &AddButton(pulsing, std::move(click.name), "offer_button", {}, {}, std::move(click.action));
     m_RewardText = &AddText(paypalVidBtn->Object(), {}, Outlined(25, RimOf(Tone::Green)), {0, -29}, {80, 32});
     Pulse(pulsing);
 

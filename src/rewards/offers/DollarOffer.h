@@ -13,8 +13,8 @@ namespace Kit {
 struct Click;
 }
 
-/// A dollar reward that is offered during play, in cash mode: a button that comes up for a while, sometimes out
-/// of a word of praise, and pays for an ad. Its object is always active.
+/// A dollar reward that is offered during play, in cash mode: a button that comes up for a while, sometimes
+/// out of a word of praise, and pays for an ad. Its object is always active.
 class DollarOffer : public Component {
 public:
     Label* appreciation = nullptr;

@@ -108,7 +108,8 @@ const FreeBox* RewardBox::ChoosePrize(bool isMoveChoose) {
     for (FreeBox& prize : prizes)
         prize.*runningSum = total += prize.*rate;
     const int draw = Random::Rules().Range(0, total);
-    const auto won = std::ranges::find_if(prizes, [&](const FreeBox& prize) { return draw < prize.*runningSum; });
+    const auto won =
+        std::ranges::find_if(prizes, [&](const FreeBox& prize) { return draw < prize.*runningSum; });
     return won != prizes.end() ? &*won : &prizes.back();
 }
 

@@ -33,7 +33,8 @@ Label& AddHiddenPrize(GameObject& ticket, Currency currency) {
     GameObject& prize = ticket.AddChild("Prize");
     AddRays(prize, {0, 30}, 230, Color::Hex(0xffb52e));
     AddIcon(prize, PileOf(currency), {0, 48}, 170);
-    if (currency == Currency::Coins) return AddText(prize, {}, Outlined(84, kCocoa, kGold), {0, -72}, {400, 110});
+    if (currency == Currency::Coins)
+        return AddText(prize, {}, Outlined(84, kCocoa, kGold), {0, -72}, {400, 110});
     AddText(prize, RewardText::kNoCashValue, kSmallPrint, {0, -116}, {420, 30});
     return AddText(prize, {}, Outlined(62, RimOf(Tone::Green)), {0, -60}, {420, 84});
 }
@@ -74,8 +75,9 @@ ScratchManager& ScratchManager::AddTo(GameObject& parent) {
     GameObject& root = parent.AddChild("ScratchManager");
     auto& scratch = root.Add<ScratchManager>();
     GameObject& screen = root.AddInactiveChild("ScratchCard");
-    const FullScreen parts = FullScreen::AddTo(screen, RewardDepth::kScratchCard, Tone::Red, RewardText::kDailyCard,
-                                               SNACKVOLT_CLICK(scratch, ScratchManager, closeDailyReward));
+    const FullScreen parts =
+        FullScreen::AddTo(screen, RewardDepth::kScratchCard, Tone::Red, RewardText::kDailyCard,
+                          SNACKVOLT_CLICK(scratch, ScratchManager, closeDailyReward));
     scratch.container = screen.Find<RewardWindow>();
     scratch.spawnner = NoteSpawnner::AddBoth(root, kTicketCentre, parts.balances);
     GameObject& body = parts.body;
@@ -86,7 +88,8 @@ ScratchManager& ScratchManager::AddTo(GameObject& parent) {
         scratch.items[day] = AddDay(body, day, days);
 
     GameObject& ticket = AddSprite(body, "scratch_ticket", kTicketCentre).Object();
-    scratch.currencyHolder = {&AddHiddenPrize(ticket, Currency::Coins), &AddHiddenPrize(ticket, Currency::Dollars)};
+    scratch.currencyHolder = {&AddHiddenPrize(ticket, Currency::Coins),
+                              &AddHiddenPrize(ticket, Currency::Dollars)};
     scratch.card = &AddScratchSurface(ticket, "scratch_cover", {}, kCoverSize);
     scratch.card->onScratched.Subscribe(scratch, [&scratch](Vec2) { scratch.OnScratched(); });
     scratch.hint = &AddRubbingFinger(ticket);

@@ -42,7 +42,8 @@ DateTime Today() {
 bool WasOfferedToday() {
     const std::optional<DateTime> last = DateTime::Parse(Preferences().GetString(kLastOfferKey));
     const DateTime today = Today();
-    return last && last->Year() >= today.Year() && last->Month() >= today.Month() && last->Day() >= today.Day();
+    return last && last->Year() >= today.Year() && last->Month() >= today.Month() &&
+           last->Day() >= today.Day();
 }
 
 void NoteOffer() {

@@ -49,7 +49,8 @@ void AddSpinControls(GameObject& body, DeviceStoreHandler& store) {
 void AddGiftPopup(GameObject& parent, DeviceStoreHandler& store) {
     GameObject& screen = parent.AddInactiveChild("GiftPopup");
     const Click close{"DeviceStoreHandler.closeGift", [&store] { store.giftPopup->Close(); }};
-    store.giftPopup = &RewardWindow::AddTo(screen, RewardDepth::kPanel, RewardWindow::Ground::Shade, close.action);
+    store.giftPopup =
+        &RewardWindow::AddTo(screen, RewardDepth::kPanel, RewardWindow::Ground::Shade, close.action);
     GameObject& body = *store.giftPopup->body;
     Window_Confetti::AddTo(body);
     AddFrame(body, {kFrameWidth, 760}, RewardText::kNewPiece, Header::RedRibbon);

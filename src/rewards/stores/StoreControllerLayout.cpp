@@ -21,7 +21,8 @@ constexpr Vec2 kTileSize{184, 280};
 
 StoreController::Tile AddTile(GameObject& panel, StoreController& store, int skin) {
     const Vec2 place = GridPosition(skin - 1, StoreController::kSkinCount, kColumns, kPitch) + Vec2{0, 44};
-    const Click choose{fmt::format("StoreController.selectSkin#{}", skin), [&store, skin] { store.selectSkin(skin); }};
+    const Click choose{fmt::format("StoreController.selectSkin#{}", skin),
+                       [&store, skin] { store.selectSkin(skin); }};
     StoreController::Tile tile{.button = &AddTapArea(panel, choose, place, kTileSize)};
     GameObject& card = tile.button->Object();
     const Sprite view = fmt::format("skin_thumb_{}", skin);
@@ -46,8 +47,8 @@ StoreController::Tile AddTile(GameObject& panel, StoreController& store, int ski
 StoreController& StoreController::AddTo(GameObject& parent, Click close) {
     GameObject& screen = parent.AddInactiveChild("StoreScreen");
     auto& store = screen.Add<StoreController>();
-    const FullScreen parts =
-        FullScreen::AddTo(screen, RewardDepth::kFullScreen, Tone::Teal, RewardText::kSkinStore, std::move(close));
+    const FullScreen parts = FullScreen::AddTo(screen, RewardDepth::kFullScreen, Tone::Teal,
+                                               RewardText::kSkinStore, std::move(close));
     store.closeButton = &parts.closeButton;
 
     GameObject& panel = AddSprite(parts.body, "ui_frame", kPanelCentre, kPanelSize).Object();

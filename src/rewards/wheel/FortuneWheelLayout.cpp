@@ -40,8 +40,8 @@ Animator& AddPointer(GameObject& body) {
 FortuneWheelManager& FortuneWheelManager::AddTo(GameObject& parent, Click close) {
     GameObject& screen = parent.AddInactiveChild("SpinScreen");
     auto& wheel = screen.Add<FortuneWheelManager>();
-    const auto [body, balances, closeButton] =
-        FullScreen::AddTo(screen, RewardDepth::kFullScreen, Tone::Red, RewardText::kLuckyWheel, std::move(close));
+    const auto [body, balances, closeButton] = FullScreen::AddTo(screen, RewardDepth::kFullScreen, Tone::Red,
+                                                                 RewardText::kLuckyWheel, std::move(close));
     wheel.closeButton = &closeButton;
     wheel.noteSpawnner = NoteSpawnner::AddBoth(parent, kHub + Vec2{0, 120}, balances);
 

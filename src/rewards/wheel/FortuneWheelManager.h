@@ -21,8 +21,8 @@ struct Click;
 class FortuneWheelManager final : public Component {
 public:
     struct SectorRule {
-        int angle;        ///< The clockwise turn that brings it under the pointer.
-        int pricePercent; ///< Its coins, as a share of the spin's price.
+        int angle;         ///< The clockwise turn that brings it under the pointer.
+        int pricePercent;  ///< Its coins, as a share of the spin's price.
     };
     /// The big sectors come first. They are the rare ones, and in cash mode they pay dollars.
     static constexpr std::array<SectorRule, 8> kSectors{
