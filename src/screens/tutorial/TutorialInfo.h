@@ -45,7 +45,4 @@ struct TutorialInfo {
     std::vector<ColorType> List_Seed{};
 };
 
-/// Every page of every stage. Those of one stage are shown in this order.
-std::vector<TutorialInfo> TutorialPages();
-
 }  // namespace snackvolt

@@ -35,6 +35,9 @@ bool TutorialManager::Tutorial_StartAt(int stage, int page, Point cell) {
     TutorialInfo* info = GetTutorialInfo(stage, page);
     if (info == nullptr) return false;
     if (!info->List_MaskBoard.empty()) info->List_MaskBoard.front().coordinate = cell;
+    // The chef would hide a cell of the bottom rows on his own side.
+    using enum TutorialInfo::CharactorPosition;
+    info->m_CharacterPosition = cell.x < Stage::kSide / 2 ? Right : Left;
     return Tutorial_Start(stage, page, page);
 }
 

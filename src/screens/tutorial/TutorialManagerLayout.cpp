@@ -2,6 +2,7 @@
 #include "screens/hud/HudLayout.h"
 #include "screens/kit/Kit.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialPages.h"
 #include "screens/tutorial/TutorialShade.h"
 
 namespace snackvolt {

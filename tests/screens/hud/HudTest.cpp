@@ -2,6 +2,7 @@
 #include "engine/Port.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "harness/StagePlayer.h"
 #include "screens/hud/BonusOffers.h"
 #include "screens/hud/GoalItem.h"
 #include "screens/hud/PoppingNumber.h"
@@ -231,6 +232,7 @@ TEST_F(HudTest, DebugButtonsComeOnlyWithTheCheatSetting) {
     options.prepare = [](Devices&) { Settings::Current().cheats.panel = true; };
     Relaunch();
     Start(ThreeReds(), 5);
+    Player::SkipTutorial();
     Player::Tap(kRestart);
     EXPECT_EQ(Match().m_MatchState, MatchState::PrepareGame);
     Start(ThreeReds());

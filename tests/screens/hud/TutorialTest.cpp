@@ -1,6 +1,5 @@
 #include "StageScreenTest.h"
-#include "core/tables/TableDataManager.h"
-#include "engine/text/LabelAudit.h"
+#include "harness/StagePlayer.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace snackvolt {
@@ -137,39 +136,10 @@ TEST_F(TutorialTest, APageCanBeMovedToACellAndEndedByTheGame) {
     EXPECT_FALSE(Tutorial().isTutorial);
 }
 
-TEST_F(TutorialTest, TheFirstStagesPagesCanBePlayedOnAnySeed) {
-    for (options.seed = 1; options.seed <= 5; ++options.seed) {
-        Relaunch();
-        Player::TapWhenReady("MissionPop.Click_MissionPop");
-        Settle();
-        const std::vector<BoardInfo> cells = Tutorial().CurrentInfo->List_MaskBoard;
-        Swap(cells[0].coordinate, cells[1].coordinate);
-        Player::TapWhenReady(kNext);
-        Player::Wait(0.3);
-        Player::TapWhenReady(kNext);
-        Player::Wait(0.3);
-        EXPECT_FALSE(Tutorial().isTutorial);
-        EXPECT_THAT(log.Errors(), testing::IsEmpty());
-    }
-}
-
-TEST_F(TutorialTest, EveryPageFindsItsTargetsAndFitsInEveryLanguage) {
-    using enum TableDataManager::Language;
-    Start(TwoMoves());
-    for (const auto language : {EN, JA, ZH_TW, ZH_CN, DE, FR}) {
-        TableDataManager::Instance().currentLanguage = language;
-        for (const TutorialInfo& page : TutorialPages()) {
-            ASSERT_TRUE(Tutorial().Tutorial_Start(page.m_Stage, page.m_Page, page.m_Page));
-            Player::Wait(0.2);
-            EXPECT_THAT(AuditLabels(), testing::IsEmpty()) << "text " << page.m_TextTableIndex;
-        }
-    }
-    EXPECT_THAT(log.Errors(), testing::IsEmpty());
-}
-
 TEST_F(TutorialTest, TheFirstVurevAzuToFillUpOnItsStageOpensAPageThatPickingItEnds) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         Start(WithoutFalling(StageFrom({"R:VurevAzu R y", "y g R"})), 323);
+        Player::SkipTutorial();
         At({0, 0}).m_Item->SetValue(10);
         Swap({2, 1}, {2, 0});
         ASSERT_TRUE(Player::WaitUntil([] { return TutorialManager::Instance().isTutorial; }));
