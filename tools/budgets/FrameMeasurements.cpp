@@ -2,7 +2,6 @@
 
 #include "budgets/BlindCanvas.h"
 #include "budgets/Budget.h"
-#include "core/GameManager.h"
 #include "engine/Time.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"

@@ -5,7 +5,6 @@
 
 #include "budgets/BlindCanvas.h"
 #include "budgets/Budget.h"
-#include "core/DataManager.h"
 #include "engine/Time.h"
 #include "engine/graphics/Renderer.h"
 #include "harness/HeadlessGame.h"

@@ -16,6 +16,10 @@
 
 namespace snackvolt {
 
+const BoardList& AllCells() {
+    return MatchManager::Instance().m_ListBoard;
+}
+
 std::vector<const Panel*> MarkersOnBoard() {
     std::vector<const Panel*> markers;
     for (const PanelList* list : {&*Board::m_ListConveyerBeltPanel, &*Board::m_ListWarpPanel,
@@ -32,6 +36,7 @@ void ChooseOnRoute(int number) {
     StageItemManager& route = StageItemManager::Instance();
     const bool onRoute = number >= 1 && number <= route.MaxStage;
     route.ChooseStage(onRoute ? number - 1 : route.totalNowStage);
+    GameManager::Instance().m_specialmissionchk = number > GameData::kMissionStageBase;
 }
 
 void Open(const Stage& stage, int number) {

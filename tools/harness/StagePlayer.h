@@ -1,11 +1,11 @@
 #pragma once
 
 #include "harness/Player.h"
+#include "match/board/BoardList.h"
 #include "match/board/Point.h"
 
 namespace snackvolt {
 
-class Board;
 class Panel;
 struct Stage;
 
@@ -16,6 +16,7 @@ struct Swap {
     bool operator==(const Swap&) const = default;
 };
 
+const BoardList& AllCells();
 /// The warps, food arrivals, bear starts and belts of the stage, which are on no cell's stack.
 std::vector<const Panel*> MarkersOnBoard();
 

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "harness/StagePlayer.h"
-#include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/goals/MissionManager.h"
 
@@ -23,10 +22,6 @@ constexpr std::pair<MissionKind, PanelType> kLayerGoals[] = {
     {MissionKind::LollyCage, PanelType::Lolly_Cage},   {MissionKind::IceCage, PanelType::Ice_Cage},
     {MissionKind::Bottle, PanelType::Bottle_Cage},     {MissionKind::S_Tree, PanelType::S_Tree},
     {MissionKind::IceCream, PanelType::IceCream_Block}};
-
-const BoardList& Cells() {
-    return MatchManager::Instance().m_ListBoard;
-}
 
 [[noreturn]] void Fail(const Board& cell, std::string_view problem) {
     throw PlayError(
@@ -51,7 +46,7 @@ void CheckCount(std::string_view kind, int live, std::ptrdiff_t onBoard) {
 void CheckPieceCounts() {
     const auto countedAs = [](ItemType type) { return IsFood(type) ? ItemType::Misson_Food1 : type; };
     std::array<int, static_cast<int>(ItemType::Misson_Food1) + 1> onBoard{};
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         if (cell->IsItemExist()) ++onBoard[static_cast<int>(countedAs(cell->m_Item->m_ItemType))];
     }
     for (const ItemKind& kind : ItemKind::All())
@@ -63,7 +58,7 @@ void CheckPanelCounts() {
     std::vector<PanelType> onBoard;
     for (const Panel* marker : MarkersOnBoard())
         onBoard.push_back(marker->m_PanelType);
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         if (cell->m_DefaultPanel != nullptr) onBoard.push_back(cell->m_DefaultPanel->m_PanelType);
         // A panel that lies on several cells belongs to its anchor.
         for (const Panel* panel : cell->Panels()) {
@@ -80,7 +75,7 @@ void CheckGoalsAreInReach() {
         const int wanted = MissionManager::Instance().GetMissionLeftCnt({}, kind);
         if (wanted <= 0) continue;
         int layers = 0;
-        for (const Board* cell : Cells()) {
+        for (const Board* cell : AllCells()) {
             for (const Panel* panel : cell->Panels())
                 layers += panel->m_PanelType == type ? panel->Defence : 0;
         }
@@ -93,13 +88,13 @@ void CheckGoalsAreInReach() {
 }  // namespace
 
 BoardInvariants::BoardInvariants() {
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         if (cell->IsNowItemMatch() && cell->FormsMatch()) m_DrawnMatches[cell->Index] = cell->m_Item->m_Color;
     }
 }
 
 void BoardInvariants::Check() const {
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         if (cell->IsItemExist()) CheckPiece(*cell);
     }
     CheckMatches();
@@ -110,7 +105,7 @@ void BoardInvariants::Check() const {
 
 // Pieces that can't burst, such as VurevAzus, may line up for good.
 void BoardInvariants::CheckMatches() const {
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         if (!cell->IsNowItemMatch() || !cell->IsNowItemBrust() || !cell->FormsMatch()) continue;
         if (m_DrawnMatches[cell->Index] != cell->m_Item->m_Color) Fail(*cell, "is in a match left standing");
     }

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"

@@ -33,10 +33,6 @@ private:
     float m_BestWorth = 0;
 };
 
-const BoardList& Cells() {
-    return MatchManager::Instance().m_ListBoard;
-}
-
 int PiecesAbove(const Board& cell) {
     int count = 0;
     for (const Board* above = cell.GetDropBoard();
@@ -75,7 +71,7 @@ std::optional<Swap> Bot::ChooseSwap() {
         choice.Consider(from, to, judged * m_Random.Range(1 - kMisjudgement, 1 + kMisjudgement));
     };
 
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         for (const Board* neighbour : {cell->Right(), cell->Bottom()}) {
             if (neighbour == nullptr) continue;
             consider(*cell, *neighbour);
@@ -87,12 +83,12 @@ std::optional<Swap> Bot::ChooseSwap() {
 }
 
 std::optional<Swap> Bot::ChooseJump() {
-    const auto eater = std::ranges::find_if(Cells(), HoldsFullEater);
-    if (eater == Cells().end()) return std::nullopt;
+    const auto eater = std::ranges::find_if(AllCells(), HoldsFullEater);
+    if (eater == AllCells().end()) return std::nullopt;
 
     const CellWorths worths;
     Choice choice;
-    for (const Board* target : Cells()) {
+    for (const Board* target : AllCells()) {
         if (target->IsNowItemBrust())
             choice.Consider(**eater, *target, Forecast::OfJump(worths, **eater, *target));
     }

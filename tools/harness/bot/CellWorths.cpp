@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "harness/StagePlayer.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/goals/MissionManager.h"
@@ -78,14 +79,10 @@ MissionKind GoalOf(ItemType type) {
     return special != nullptr ? special->goal : MissionKind::None;
 }
 
-const BoardList& Cells() {
-    return MatchManager::Instance().m_ListBoard;
-}
-
 /// A player knows where a stele lies only once a part of it is uncovered.
 bool IsOverKnownStele(const Board& cell) {
     const Panel* stele = cell.GetPanel(PanelType::Stele);
-    return stele != nullptr && std::ranges::any_of(Cells(), [stele](const Board* part) {
+    return stele != nullptr && std::ranges::any_of(AllCells(), [stele](const Board* part) {
                return !part->Panels().empty() && part->Panels().back() == stele;
            });
 }
@@ -118,7 +115,7 @@ CellWorths::CellWorths() : m_MovesLeft(MatchManager::Instance().m_CSD.limit_Move
     for (const MissionInfo& goal : MissionManager::Instance().List_MsInfo_PC) {
         if (goal.count > 0 && goal.kind != MissionKind::None) m_Wanted[static_cast<int>(goal.kind)] = true;
     }
-    for (const Board* cell : Cells())
+    for (const Board* cell : AllCells())
         WeighCell(*cell);
     WeighFood();
     WeighSurroundings();
@@ -221,13 +218,13 @@ void CellWorths::WeighFood() {
 
     const Stage::PerCell<int> distances = MeasureWaysToArrival();
     Stage::PerCell<const Board*> fallsTo{};
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         m_Cells[cell->Index].foodDistance = distances[cell->Index];
         const Board* source = cell->GetDropBoard();
         if (source != nullptr && distances[cell->Index] < distances[source->Index])
             fallsTo[source->Index] = cell;
     }
-    for (const Board* food : Cells()) {
+    for (const Board* food : AllCells()) {
         if (!food->IsItemExist() || !IsFood(food->m_Item->m_ItemType)) continue;
         std::vector<const Board*> way{food};
         while (const Board* below = fallsTo[way.back()->Index])
@@ -252,12 +249,12 @@ void CellWorths::Favour(const Board& cell, float extra) {
 
 void CellWorths::WeighSurroundings() {
     Stage::PerCell<float> hits{};
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         const Cell& worth = Of(*cell);
         hits[cell->Index] = worth.place + (cell->IsNowItemBrust() ? worth.piece : 0);
         m_BestHit = std::max(m_BestHit, hits[cell->Index]);
     }
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         float nearby = 0;
         for (const Board* neighbour : cell->GravityNeighbours()) {
             if (neighbour != nullptr && hits[neighbour->Index] > kWantedColor)

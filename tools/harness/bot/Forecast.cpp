@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "harness/StagePlayer.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 
@@ -26,10 +27,6 @@ constexpr int kButterfliesOfPair = 3;
 
 constexpr SQR_DIR kSquares[][3] = {
     {TOP, LEFT, TOPLEFT}, {TOP, RIGHT, TOPRIGHT}, {BOTTOM, LEFT, BOTTOMLEFT}, {BOTTOM, RIGHT, BOTTOMRIGHT}};
-
-const BoardList& Cells() {
-    return MatchManager::Instance().m_ListBoard;
-}
 
 bool IsSpecial(ItemType type) {
     return type > ItemType::Normal && type < ItemType::CondItem_Last;
@@ -180,7 +177,7 @@ void Forecast::Keep(ItemType special, const Board& cell) {
 // How well a special piece in `cell` would stand to the best partner that the move leaves.
 float Forecast::PartnerWorth(ItemType special, const Board& cell) const {
     float best = 0;
-    for (const Board* other : Cells()) {
+    for (const Board* other : AllCells()) {
         if (!other->IsNowItemSwitch() || !IsSpecial(other->m_Item->m_ItemType)) continue;
         if (other == m_From || other == m_To || m_Hit[other->Index]) continue;
 
@@ -260,7 +257,7 @@ void Forecast::Blast(const Board& centre, int range, bool jam) {
 }
 
 void Forecast::BrustColor(ColorType color, ItemType turnedInto, bool jam) {
-    for (const Board* cell : Cells()) {
+    for (const Board* cell : AllCells()) {
         if (!cell->IsItemExist() || cell->m_Item->m_Color != color) continue;
         Brust(*cell, jam);
         SetOff(turnedInto, *cell, jam);
