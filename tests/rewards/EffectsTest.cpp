@@ -1,0 +1,66 @@
+#include "RewardsTest.h"
+#include "engine/widgets/Widgets.h"
+#include "platform/SilentAudio.h"
+#include "rewards/effects/AbbrevationUtility.h"
+#include "rewards/effects/MoveNote.h"
+#include "rewards/effects/ScoreCounter.h"
+#include "rewards/effects/Window_Confetti.h"
+#include "rewards/offers/BonusController.h"
+
+namespace snackvolt {
+namespace {
+
+using namespace testing;
+
+using RewardEffectsTest = RewardsTest;
+
+TEST(AbbreviateNumber, UsesTheLargestSuffixThatFits) {
+    const std::pair<float, const char*> cases[] = {{0, "0"},         {999, "999"},      {1000, "1.00K"},
+                                                   {1225, "1.23K"},  {-1500, "-1.50K"}, {1e6f, "1.00M"},
+                                                   {2.5e9f, "2.50B"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(number), text);
+}
+
+TEST_F(RewardEffectsTest, EveryBurstSendsEightNotesHomeAndEnds) {
+    StartPlaying();
+    GameObject& burst = *Rewards().coinSpawnner;
+    for (int bursts = 1; bursts <= 2; ++bursts) {
+        burst.SetActive(true);
+        Player::Wait(2.5);
+        EXPECT_FALSE(burst.IsActive());
+        EXPECT_THAT(Rewards().Object().FindAllInChildren<MoveNote>(), IsEmpty());
+        // A note sounds as it appears and as it arrives.
+        EXPECT_EQ(static_cast<SilentAudio&>(*GetDevices().audio).TimesPlayed("note_collect"), 16 * bursts);
+    }
+}
+
+TEST_F(RewardEffectsTest, ConfettiThatHasFallenIsRemoved) {
+    StartPlaying();
+    const GameObject& window = Window_Confetti::AddTo(Rewards().Object()).Object();
+    Player::Wait(90);
+    EXPECT_THAT(window.Children(), SizeIs(AllOf(Gt(30), Lt(90))));
+}
+
+TEST_F(RewardEffectsTest, TheLevelBarPraisesAStreakAndCountsALevelOnce) {
+    StartPlaying();
+    GameObject& bar = Rewards().Object().AddChild("LevelBar");
+    Label& title = AddLabel(bar, "", {});
+    GameObject& levelEnd = bar.AddInactiveChild("End");
+    auto& counter = bar.Add<ScoreCounter>(title, AddSprite(bar, {}), levelEnd, bar.AddChild("Confetti"));
+    EXPECT_EQ(title.text, "LEVEL3");
+
+    for (int join = 1; join <= 4; ++join) {
+        counter.joinBlock();
+        EXPECT_EQ(BonusController::Instance().isBonusActive, join == 4);
+    }
+    for (int join = 0; join < 20; ++join)
+        counter.joinBlock();
+    Player::Wait(1.1);
+    EXPECT_EQ(title.text, "LEVEL4");
+    EXPECT_EQ(Data().currentLevelVal.Get(), 0);
+    EXPECT_TRUE(levelEnd.IsActive());
+}
+
+}  // namespace
+}  // namespace snackvolt
