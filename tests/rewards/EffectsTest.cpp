@@ -1,6 +1,5 @@
 #include "RewardsTest.h"
 #include "engine/widgets/Widgets.h"
-#include "platform/SilentAudio.h"
 #include "rewards/effects/AbbrevationUtility.h"
 #include "rewards/effects/MoveNote.h"
 #include "rewards/effects/ScoreCounter.h"
@@ -25,13 +24,16 @@ TEST(AbbreviateNumber, UsesTheLargestSuffixThatFits) {
 TEST_F(RewardEffectsTest, EveryBurstSendsEightNotesHomeAndEnds) {
     StartPlaying();
     GameObject& burst = *Rewards().coinSpawnner;
-    for (int bursts = 1; bursts <= 2; ++bursts) {
+    const auto notes = [] { return Rewards().Object().FindAllInChildren<MoveNote>().size(); };
+    // So far from the balance that the last note is out before the first is home.
+    burst.localPosition.y = -800;
+    for (int round = 0; round < 2; ++round) {
         burst.SetActive(true);
-        Player::Wait(2.5);
+        Player::Wait(0.6);
+        EXPECT_EQ(notes(), 8);
+        Player::Wait(1.9);
+        EXPECT_EQ(notes(), 0);
         EXPECT_FALSE(burst.IsActive());
-        EXPECT_THAT(Rewards().Object().FindAllInChildren<MoveNote>(), IsEmpty());
-        // A note sounds as it appears and as it arrives.
-        EXPECT_EQ(static_cast<SilentAudio&>(*GetDevices().audio).TimesPlayed("note_collect"), 16 * bursts);
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(LevelEndTest, TheDollarTrackTakesEightLevels) {
         float rewardFill;
         bool opensPanel;
         bool needsVideo;
-    } levels[] = {{0.125f, 0.2f, false, false}, {0.25f, 0.4f, true, false}, {0.375f, 0.4f, false, false},
+    } levels[] = {{0.125f, 0.2f, false, false}, {0.25f, 0.4f, true, false},  {0.375f, 0.4f, false, false},
                   {0.5f, 0.6f, true, true},     {0.625f, 0.6f, false, true}, {0.75f, 0.8f, true, true},
                   {0.875f, 0.8f, false, true},  {0.0659f, 0.2f, true, true}};
     for (const auto& level : levels) {

@@ -78,8 +78,11 @@ TEST_F(ScratchCardTest, ItOpensAtTheFirstStartOfADay) {
     const struct {
         const char* stored;
         bool opens;
-    } cases[] = {{"2031/03/01 00:00:00", false}, {"2031/02/28 00:00:00", true}, {"2030/03/01 00:00:00", true},
-                 {"2031/03/02 00:00:00", false}, {"soon", true}};
+    } cases[] = {{"2031/03/01 00:00:00", false},
+                 {"2031/02/28 00:00:00", true},
+                 {"2030/03/01 00:00:00", true},
+                 {"2031/03/02 00:00:00", false},
+                 {"soon", true}};
     for (const auto& [stored, opens] : cases) {
         SCOPED_TRACE(stored);
         LaunchAt(3, [stored = stored](Devices& devices) {

@@ -1,4 +1,5 @@
 #include "RewardsTest.h"
+#include "core/kit/Caption.h"
 #include "core/tables/LocalText.h"
 #include "core/tables/TableDataManager.h"
 #include "engine/graphics/Label.h"
@@ -32,7 +33,8 @@ TEST_F(UIManagerTest, AScreenPausesTheStageUntilTheBackKeyClosesIt) {
             Back();
             Player::Wait(0.27);
         }
-        EXPECT_THAT(Player::Buttons(), AllOf(Contains(StartsWith("UIManager.hide")), Each(Not(HasSubstr("show")))));
+        EXPECT_THAT(Player::Buttons(),
+                    AllOf(Contains(StartsWith("UIManager.hide")), Each(Not(HasSubstr("show")))));
         Back();
         Player::Wait(0.6);
         EXPECT_FALSE(Rewards().IsAnyScreenOpen());
@@ -115,6 +117,7 @@ TEST_P(EveryRewardScreenTest, TheTextsFitAndPlayMoneySaysSo) {
         cashMode = isCashMode;
         StartPlaying({{"StartNoVid", 3}, {"RewardCount", 1}, {"CoinCount", cashMode ? 0 : 123'456}});
         TableDataManager::Instance().LocalTextSetting(GetParam());
+        Kit::RefreshTexts(*Rewards().stageBar);
         ScratchManager::Instance().activateDailyReward();
         InspectAndLeave("scratch card");
         BonusController::Instance().activatePaypalBubble();

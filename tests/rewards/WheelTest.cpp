@@ -20,12 +20,15 @@ protected:
         StartPlaying({{"CoinCount", coins}});
         Enter("UIManager.showSpin");
     }
-    static void LetStop() { ASSERT_TRUE(Player::WaitUntil([] { return !Wheel().IsSpinning(); })); }
+    static void LetStop() {
+        ASSERT_TRUE(Player::WaitUntil([] { return !Wheel().IsSpinning(); }));
+    }
 
     /// The sector that a player sees at the top.
     static int UnderPointer() {
         const auto height = [](const auto& sector) { return sector.amount->Object().Position().y; };
-        return static_cast<int>(std::ranges::max_element(Wheel().sectors, {}, height) - Wheel().sectors.begin());
+        return static_cast<int>(std::ranges::max_element(Wheel().sectors, {}, height) -
+                                Wheel().sectors.begin());
     }
 };
 
