@@ -9,13 +9,18 @@
 namespace snackvolt {
 namespace {
 
-Pixel Premultiplied(Pixel straight) {
-    if (straight.a == 255) return straight;
-    if (straight.a == 0) return {};
-    const auto scaled = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * straight.a + 127) / 255);
-    };
-    return {scaled(straight.r), scaled(straight.g), scaled(straight.b), straight.a};
+// In place, since a launch waits for millions of pixels and most of them are opaque.
+void Premultiply(std::vector<Pixel>& pixels) {
+    for (Pixel& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        if (alpha == 255) continue;
+        if (alpha == 0) {
+            pixel.r = pixel.g = pixel.b = 0;
+            continue;
+        }
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>((*channel * alpha + 127) / 255);
+    }
 }
 
 Pixel Straight(Pixel pixel) {
@@ -39,7 +44,7 @@ Image Image::LoadPng(const std::string& path, int sideMultiple) {
         png.format = PNG_FORMAT_RGBA;
         Image image{roundedUp(png.width), roundedUp(png.height)};
         if (png_image_finish_read(&png, nullptr, image.Row(0), image.m_Width * sizeof(Pixel), nullptr) != 0) {
-            std::ranges::transform(image.m_Pixels, image.m_Pixels.begin(), Premultiplied);
+            Premultiply(image.m_Pixels);
             return image;
         }
     }

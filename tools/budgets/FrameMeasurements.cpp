@@ -115,6 +115,7 @@ std::vector<double> MeasureBonusTime() {
 std::vector<double> MeasureWorldMap() {
     constexpr int kFrames = 3000;
     FrameMeter meter;
+    Player::PutAwayRewardScreens();
     Popup_Manager::Instance().Init();
     MatchManager::Instance().EndGame();
     Player::Wait(kCalmSeconds);
@@ -124,6 +125,14 @@ std::vector<double> MeasureWorldMap() {
         Input::Current().Push({.kind = InputEvent::Kind::Wheel, .wheel = 0.5f});
         meter.RunFrame();
     }
+    return meter.Figures();
+}
+
+// It covers the first stage of a day.
+std::vector<double> MeasureScratchCard() {
+    FrameMeter meter;
+    for (int frame = 0; frame < kCalmSeconds * Time::kFramesPerSecond; ++frame)
+        meter.RunFrame();
     return meter.Figures();
 }
 
@@ -149,6 +158,7 @@ std::vector<Measurement> FrameMeasurements() {
         {{time("two_rainbows/frame"), calls("two_rainbows/batches")}, MeasureTwoRainbows},
         {{time("bonus_time/frame"), calls("bonus_time/batches")}, MeasureBonusTime},
         {{time("world_map/frame"), calls("world_map/batches")}, MeasureWorldMap},
+        {{time("scratch_card/frame"), calls("scratch_card/batches")}, MeasureScratchCard},
         {{{"at_rest/drawing", "frames a second", 0}}, MeasureRest},
     };
 }

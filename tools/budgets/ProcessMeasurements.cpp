@@ -1,5 +1,6 @@
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -52,13 +53,14 @@ std::vector<double> MeasureLaunch() {
     Game game{{.devices = {.dataFolder = dataFolder.Path()}, .skipIntro = true}};
     BlindCanvas canvas;
     Renderer renderer{canvas};
+    const auto firstFrame = std::chrono::steady_clock::now();
     do {
+        std::this_thread::sleep_until(firstFrame + std::chrono::duration<double>{Time::RealNow()});
         Player::RunFrames(1);
         renderer.DrawFrame();
     } while (!MatchManager::Instance().GameField->IsActive());
 
-    const std::chrono::duration<double> work = std::chrono::steady_clock::now() - start;
-    return {(work.count() + Time::RealNow()) * 1000};
+    return {std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count()};
 }
 
 void PlayStages(int count) {

@@ -61,18 +61,33 @@ void ScratchCover::Draw(Painter& painter) const {
     if (!m_Sprite) return;
     const NineSlice slices{*m_Sprite.Info(), m_Area};
     for (int row = 0; row < m_Rows; ++row) {
-        for (int column = 0; column < m_Columns; ++column) {
-            const float opacities[] = {OpacityAt(column, row), OpacityAt(column + 1, row),
-                                       OpacityAt(column + 1, row + 1), OpacityAt(column, row + 1)};
+        for (int column = 0, end = 0; column < m_Columns; column = end) {
+            end = EndOfRun(column, row, slices);
+            const float opacities[] = {OpacityAt(column, row), OpacityAt(end, row), OpacityAt(end, row + 1),
+                                       OpacityAt(column, row + 1)};
             if (std::ranges::max(opacities) == 0) continue;
 
-            const Rect cell{PointAt(column, row), PointAt(column + 1, row + 1)};
+            const Rect cell{PointAt(column, row), PointAt(end, row + 1)};
             Polygon shape{cell, slices.ShareAt(cell.min), slices.ShareAt(cell.max)};
             for (std::size_t corner = 0; corner < std::size(opacities); ++corner)
                 shape.Corners()[corner].color.a = opacities[corner];
             painter.Draw(m_Sprite, shape);
         }
     }
+}
+
+// Untouched cells are drawn as one strip, as far as the sprite stretches evenly under them.
+int ScratchCover::EndOfRun(int column, int row, const NineSlice& slices) const {
+    const auto isUntouched = [&](int edge) {
+        const float x = PointAt(edge, row).x;
+        return OpacityAt(edge, row) == 1 && OpacityAt(edge, row + 1) == 1 && x >= slices.positions[1].x &&
+               x <= slices.positions[2].x;
+    };
+    int end = column + 1;
+    if (!isUntouched(column) || !isUntouched(end)) return end;
+    while (end < m_Columns && isUntouched(end + 1))
+        ++end;
+    return end;
 }
 
 Vec2 ScratchCover::PointAt(int column, int row) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/Graphic.h"
+#include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Sprite.h"
 
 namespace snackvolt {
@@ -24,6 +25,7 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    int EndOfRun(int column, int row, const NineSlice& slices) const;
     Vec2 PointAt(int column, int row) const;
     float OpacityAt(int column, int row) const { return m_Opacities[row * (m_Columns + 1) + column]; }
 
