@@ -8,10 +8,13 @@
 #include "rewards/UIManager.h"
 #include "rewards/levelend/LevelController.h"
 #include "rewards/offers/BonusController.h"
+#include "screens/carport/UI_CarPort.h"
 #include "screens/hud/UI_ThreeMatch.h"
+#include "screens/popups/Popup_Manager.h"
 #include "screens/popups/PopupsLayout.h"
 #include "screens/popups/StagePopupOpener.h"
 #include "screens/popups/dialogs/Loading.h"
+#include "screens/popups/shop/ShopPop.h"
 #include "screens/popups/standins/AdCard.h"
 #include "screens/popups/standins/PurchaseDialog.h"
 #include "screens/title/TitleScenes.h"
@@ -38,6 +41,7 @@ void ConnectPorts(const GameObject& root) {
     Port<RouteFrontier>::Connect(StageItemManager::Instance());
     Port<CheatPanel>::Connect(WorldMapUI::Instance());
     Port<WorldMapTimers>::Connect(WorldMapUI::Instance());
+    Port<ShopTimers>::Connect(Popup_Manager::Instance().Get<ShopPop>(PopupType::Shop));
 
     // From the stage.
     Port<StageHud>::Connect(UI_ThreeMatch::Instance());
@@ -65,6 +69,7 @@ void BuildMainScene(GameObject& root) {
     BuildTitleScreen(root);
     BuildWorldMap(root);
     UI_ThreeMatch::AddTo(root);
+    UI_CarPort::AddTo(root);
 
     // Popups.
     BuildPopups(root);

@@ -137,6 +137,8 @@ Window::Events Window::PollEvents() {
             events.input.push_back(std::move(*input));
         }
         if (event.type == SDL_WINDOWEVENT) events.needsRedraw = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            events.focusGained = true;
         if (event.type == SDL_QUIT) events.closeRequested = true;
     }
     m_Minimised = (SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

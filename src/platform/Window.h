@@ -27,6 +27,7 @@ public:
     struct Events {
         std::vector<InputEvent> input;  ///< Positions are pixels of the canvas.
         bool needsRedraw = false;
+        bool focusGained = false;
         bool closeRequested = false;
     };
 

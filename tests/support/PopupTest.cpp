@@ -102,6 +102,17 @@ void PopupTest::GoToWorldMap() {
     LetClose();
 }
 
+void PopupTest::LaunchOnWorldMap(int frontier, const std::function<void(Devices&)>& plant) {
+    LaunchAt(frontier, plant);
+    BeginPlay();
+    GoToWorldMap();
+}
+
+void PopupTest::TapAndAwait(std::string_view button, PopupType popup) {
+    Player::Tap(button);
+    Await(popup);
+}
+
 void PopupTest::Await(PopupType popup) {
     if (!Player::WaitUntil(
             [popup] { return Popups().Top() == popup && Popups().ObjectOf(popup).IsActive(); }))

@@ -41,6 +41,11 @@ protected:
     /// Quits the stage through the pause menu.
     static void GoToWorldMap();
 
+    /// Launches, and goes on to the world map with nothing open.
+    void LaunchOnWorldMap(int frontier, const std::function<void(Devices&)>& plant = {});
+
+    /// Taps a button, and waits for the popup that it opens.
+    static void TapAndAwait(std::string_view button, PopupType popup);
     /// Waits until the popup is in front and has come to rest. Throws PlayError if it never does.
     static void Await(PopupType popup);
     static void OpenAndAwait(PopupType popup);

@@ -34,6 +34,11 @@ Label& AddLettering(GameObject& pill, Caption caption, Tone tone, float height, 
 
 }  // namespace
 
+Click Numbered(Click click, int number) {
+    click.name += "#" + std::to_string(number);
+    return click;
+}
+
 ButtonParts AddTextButton(GameObject& parent, Click click, Tone tone, Caption caption, Vec2 position,
                           Vec2 size) {
     ButtonParts parts = AddFace(parent, std::move(click), FaceOf("ui_button_", tone), position, size);

@@ -23,6 +23,9 @@ struct Click {
 #Class "." #Operation, [owner = static_cast < Class*>(&(target))] { owner->Operation(); } \
     }
 
+/// The same with "#number" after its name.
+Click Numbered(Click click, int number);
+
 inline constexpr Vec2 kButtonSize{340, 104};
 inline constexpr Vec2 kSmallButtonSize{190, 80};
 inline constexpr float kRoundButtonSide = 104;

@@ -28,9 +28,9 @@ Tone RibbonTone(Header header) {
 }  // namespace
 
 Frame AddFrame(GameObject& parent, Vec2 size, Caption title, Header header) {
-    AddSprite(parent, "ui_frame", {}, size);
+    SpriteRenderer& sheet = AddSprite(parent, "ui_frame", {}, size);
     const Vec2 half = size / 2.0f;
-    Frame frame{.inside = {-half + Vec2{50, 55}, half - Vec2{50, 90}}};
+    Frame frame{.inside = {-half + Vec2{50, 55}, half - Vec2{50, 90}}, .sheet = &sheet};
     if (header == Header::Awning) {
         frame.title = &AddAwning(parent, std::move(title), size.x, half.y);
         frame.corner = half + Vec2{-22, 22};

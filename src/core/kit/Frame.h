@@ -19,6 +19,8 @@ struct Frame {
     Rect inside;
     /// Where the close button goes.
     Vec2 corner{};
+    /// The frame itself, for a dialog that changes its height.
+    SpriteRenderer* sheet = nullptr;
 };
 
 /// The header reaches about 70 above `size`, and the awning 25 beyond either side: 660 is the widest that

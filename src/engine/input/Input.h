@@ -35,6 +35,8 @@ public:
     /// Typing, in the order it happened.
     Event<const std::string&> onText;
     Event<Key> onKey;
+    /// The player has come back from another window.
+    Event<> onFocusGained;
 
 private:
     void Deliver(const InputEvent& event);

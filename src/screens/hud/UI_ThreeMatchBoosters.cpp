@@ -14,7 +14,7 @@
 #include "screens/hud/UIBlock.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/kit/Displays.h"
-#include "screens/popups/Popup_Manager.h"
+#include "screens/popups/shop/ItemBuyPop.h"
 
 namespace snackvolt {
 namespace {
@@ -80,7 +80,7 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
     if (c_item != CashItem::None) {
         if (List_CashItem[IndexOf(c_item)]->IsActiveSelf()) return;
         if (Save().ItemCount(c_item) <= 0) {
-            Popup_Manager::Instance().Open(PopupType::ItemBuy);
+            ItemBuyPop::Show(c_item);
             return;
         }
         Save().Store(GameData::kItemTutorialFlags[IndexOf(c_item)], true);

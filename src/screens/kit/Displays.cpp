@@ -33,6 +33,21 @@ Label& AddTag(GameObject& parent, Caption caption, Vec2 position, float width) {
     return AddText(tag, std::move(caption), Outlined(22, RimOf(Tone::Red)), {0, 2}, {width - 22, 34});
 }
 
+Label& AddSeal(GameObject& parent, Caption caption, Vec2 position, float side) {
+    GameObject& seal = AddIcon(parent, "ui_seal", position, side).Object();
+    seal.localRotation = -10;
+    return AddText(seal, std::move(caption), Outlined(side * 0.38f, RimOf(Tone::Red)), {0, 1},
+                   Vec2{side * 0.76f});
+}
+
+Label& AddStruckText(GameObject& parent, const TextStyle& style, Vec2 position, float width) {
+    Label& label = AddText(parent, {}, style, position, {width, 0});
+    SpriteRenderer& stroke = AddSprite(label.Object(), "ui_solid", {0, -1}, Vec2{width, style.size / 10});
+    stroke.color = Color::Hex(0xe01f40);
+    stroke.Object().localRotation = 9;
+    return label;
+}
+
 SpriteRenderer& AddBar(GameObject& parent, Tone tone, Vec2 position, float width) {
     const Sprite filling = tone == Tone::Orange ? "ui_bar_orange"
                            : tone == Tone::Teal ? "ui_bar_teal"

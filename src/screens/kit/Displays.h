@@ -15,6 +15,10 @@ Label& AddCounter(GameObject& parent, Sprite icon, Vec2 position, float width = 
 Label& AddBadge(GameObject& parent, Vec2 position);
 /// A small red label, such as "Best value". Returns its lettering, whose parent is the whole tag.
 Label& AddTag(GameObject& parent, Caption caption, Vec2 position, float width);
+/// A red starburst sticker. Returns its lettering, whose parent is the whole seal.
+Label& AddSeal(GameObject& parent, Caption caption, Vec2 position, float side);
+/// An amount that no longer holds, crossed out by a red stroke of that width.
+Label& AddStruckText(GameObject& parent, const TextStyle& style, Vec2 position, float width);
 /// A progress bar in green, orange or teal. Returns the filling: set its `fillAmount`.
 SpriteRenderer& AddBar(GameObject& parent, Tone tone, Vec2 position, float width);
 

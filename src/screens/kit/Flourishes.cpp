@@ -31,6 +31,10 @@ GameObject& AddRays(GameObject& parent, Vec2 position, float diameter, Color col
     return rays.Object();
 }
 
+void AddGlow(GameObject& parent, Vec2 position, float diameter) {
+    AddIcon(parent, "ui_glow", position, diameter).color = kSunlight;
+}
+
 ParticleSystem& AddTwinkles(GameObject& parent, Vec2 position, Vec2 area) {
     return AddParticles(parent, position,
                         {.sheet = {"ui_sparkle"},

@@ -8,6 +8,8 @@ namespace snackvolt::Kit {
 
 /// Slowly turning rays of light.
 GameObject& AddRays(GameObject& parent, Vec2 position, float diameter, Color color = kSunlight);
+/// A soft pool of light, for a picture to stand in.
+void AddGlow(GameObject& parent, Vec2 position, float diameter);
 /// Sparkles that come and go over an area for as long as they are shown.
 ParticleSystem& AddTwinkles(GameObject& parent, Vec2 position, Vec2 area);
 /// Little stars that fly apart each time the system is played.

@@ -41,7 +41,7 @@ Popup_Manager& Popup_Manager::AddTo(GameObject& parent) {
         GameObject& popup = root.AddInactiveChild(fmt::format("Popup {}", IndexOf(row.type)));
         popup.Add<Layer>(kDepthStep);
         manager.popup_list.at(IndexOf(row.type)) = &popup;
-        if (row.build != nullptr) row.build(popup);
+        row.build(popup);
     }
     return manager;
 }
@@ -74,10 +74,6 @@ void Popup_Manager::Popup_Push() {
     const PopupType type = popup_index;
     if (IsClosing(type)) m_Reopen = type;
     if (type == beforeindex || IsOpen(type)) return;
-    if (PopupTable()[IndexOf(type)].build == nullptr) {
-        Log::Warning("Popup {} has no layout", IndexOf(type));
-        return;
-    }
     beforeindex = type;
     m_popuptype = PopupTable()[IndexOf(type)].timing.value_or(m_popuptype);
     m_Openings[IndexOf(type)] = StartRoutine(displaypop(type));

@@ -65,6 +65,9 @@ public:
     }
     GameObject& ObjectOf(PopupType type) const { return *popup_list.at(static_cast<std::size_t>(type)); }
 
+    /// Pays the daily reward that its popup has drawn.
+    void MyInfoSetting();
+
     // The pacing of full-screen advertisements. These only count the moments at which one could be shown.
     bool addisplaychk() const;
     void adddisplaysetting();

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "match/MatchManager.h"
+#include "screens/carport/UI_CarPort.h"
 #include "screens/helpers/BackKeyCatcher.h"
 #include "screens/popups/BackClickPop.h"
 #include "screens/popups/Popup_Manager.h"
@@ -14,13 +15,13 @@ void Popup_Manager::Update() {
 }
 
 void Popup_Manager::OnBackKey() {
-    GameManager& game = GameManager::Instance();
+    const GameManager& game = GameManager::Instance();
     const GAMESTATE screen = game.GetGameState();
     const bool overSuspendedResult =
         Top() == PopupType::GameResult && (game.playstatechk || game.gameresultchk);
 
     if (screen == GAMESTATE::CarPort && (popup_stack.empty() || overSuspendedResult)) {
-        game.SetGameState(GAMESTATE::WorldMap);
+        UI_CarPort::Instance().MoveToWorldMap();
     } else if (!popup_stack.empty()) {
         auto* popup = ObjectOf(Top()).Find<BackClickPop>();
         if (popup != nullptr && popup->IsLive() && !popup->IsClosing()) popup->BackButtonClick();

@@ -1,6 +1,10 @@
 #include "core/GameManager.h"
 #include "core/save/SecurityPlayerPrefs.h"
+#include "core/time/TimeManager.h"
+#include "platform/Log.h"
+#include "screens/popups/Boosters.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/popups/gifts/DailyRewardPop.h"
 #include "screens/world/StageItemManager.h"
 #include "screens/world/WorldMapUI.h"
 
@@ -33,9 +37,25 @@ void NoteSpecialNoticeSeen() {
 
 }  // namespace
 
+void Popup_Manager::MyInfoSetting() {
+    const auto& reward = Get<DailyRewardPop>(PopupType::DailyReward);
+    WorldMapUI& map = WorldMapUI::Instance();
+    // Gold lets the map move on once it has been counted.
+    if (reward.DailyRewardtype == DailyReward::kGold) return map.GoldSetting(reward.DailyRewardcnt);
+
+    if (reward.DailyRewardtype == DailyReward::kBooster) Boosters::Grant(reward.itemtype, 1);
+    if (reward.DailyRewardtype == DailyReward::kTruck) Log::Debug("Food truck Free Use:::::::::::::::::");
+    map.NextMovechk();
+}
+
 void Popup_Manager::AfterClosing(PopupType closed) {
     GameManager& game = GameManager::Instance();
     switch (closed) {
+        case PopupType::DailyReward:
+            if (std::exchange(game.m_adsRewardchk, false)) break;
+            MyInfoSetting();
+            TimeManager::Instance().DailySetting();
+            break;
         case PopupType::Option:
             if (std::exchange(game.m_coupongoldechk, false))
                 WorldMapUI::Instance().GoldSetting(game.m_coupongold);

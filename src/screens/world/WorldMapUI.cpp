@@ -7,8 +7,10 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/Strings.h"
 #include "engine/Engine.h"
+#include "engine/graphics/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "platform/Log.h"
+#include "screens/carport/CarPortManager.h"
 #include "screens/helpers/ButtonAniManager.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/world/StageItemManager.h"
@@ -36,13 +38,13 @@ void ShowStarsWon() {
 }  // namespace
 
 void WorldMapUI::OnEnable() {
-    Varnix::AdsManager::OnCompleteRewardVideo.Subscribe(*this, [this] { RewardedAdCompletedHandler(); });
+    ListenForVideos(*this);
 }
 
 void WorldMapUI::OnDisable() {
-    Varnix::AdsManager::OnCompleteRewardVideo.Unsubscribe(*this);
+    StopListeningForVideos(*this);
     dailyrewardgold->SetActive(false);
-    ShowGoldAtRest();
+    MyGold->size = kGoldSize;
 }
 
 void WorldMapUI::WorldmapStart() {
@@ -71,10 +73,6 @@ void WorldMapUI::saletimedisplay(const std::string& time) {
     supersaletime->text = time;
 }
 
-void WorldMapUI::freecoinlistclick() {
-    if (!IsLocked()) Popup_Manager::Instance().Open(PopupType::FreeRewardPop);
-}
-
 void WorldMapUI::goldplusclick() {
     if (IsLocked()) return;
     PlayClick();
@@ -99,6 +97,7 @@ void WorldMapUI::openCarPort() {
     game.SetGameState(GAMESTATE::CarPort);
     game.newstageclear = false;
     StageItemManager::Instance().carportclick = true;
+    CarPortManager::Instance().SuperSaleIcon->SetActive(false);
 }
 
 void WorldMapUI::PackageiconClick() {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/SceneInstance.h"
 #include "platform/Geometry.h"
+#include "screens/freecoin/FreeCoinOffer.h"
 
 namespace snackvolt {
 
@@ -16,11 +17,12 @@ class TextInput;
 /// The world map's HUD: the gold and star counters, and the icons that open its popups.
 class WorldMapUI final : public Component,
                          public SceneInstance<WorldMapUI>,
+                         public FreeCoinOffer,
                          public CheatPanel,
                          public WorldMapTimers {
 public:
-    /// The size of the gold's figures at rest, and while they count up.
-    static constexpr float kGoldSize = 26, kCountingGoldSize = 40;
+    /// The size of the gold's figures at rest.
+    static constexpr float kGoldSize = 26;
 
     // Set by the layout. The scene owns them.
     Label* MyGold = nullptr;
@@ -32,9 +34,6 @@ public:
     Label* supersaletime = nullptr;
     GameObject* missionicon = nullptr;
     Label* missiontime = nullptr;
-    ButtonAniManager* freecoin = nullptr;
-    Label* freecointime = nullptr;
-    GameObject* freecoineffect = nullptr;
     GameObject* mytruckpostion = nullptr;
     GameObject* package1 = nullptr;
     GameObject* Share_icon = nullptr;
@@ -43,8 +42,6 @@ public:
 
     /// Gold that the player already has, but that the counter has still to count up.
     int addmoney = 0;
-    /// 1 while a free-coin video started here is running.
-    int indexads = 0;
 
     /// Shows the stars of the stage just played, unless an entry popup holds them back.
     void WorldmapStart();
@@ -57,12 +54,8 @@ public:
     void GoldRefresh();
     void StarReFresh();
 
-    void FreeCoinSetting();
-    void freecoindisplay() override;
-    void freecointimedisplay(const std::string& time) override;
-    void RewardedAdCompletedHandler();
-    void VideoRewardResultSetting();
-    void FreeCoinRewardResult();
+    void freecoindisplay() override { ShowReady(); }
+    void freecointimedisplay(const std::string& time) override { ShowTimeLeft(time); }
 
     void missiontimedisplay(const std::string& time) override;
     void HideMissionIcon() override;
@@ -70,7 +63,6 @@ public:
 
     // Buttons.
     void freecoinclick();
-    void freecoinlistclick();
     void goldplusclick();
     void MissionIconClick();
     void openCarPort();
@@ -87,9 +79,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Routine moneyadd(int movegab);
-    void ShowGoldAtRest();
-    void ShowFreeCoinReady(bool ready);
+    Routine moneyadd();
+    void PayFreeReward(const FreeReward& reward) override;
 
     RoutineId m_CountUp;
 };

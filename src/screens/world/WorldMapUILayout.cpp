@@ -3,6 +3,7 @@
 #include "engine/widgets/TextInput.h"
 #include "screens/helpers/ButtonAniManager.h"
 #include "screens/kit/Kit.h"
+#include "screens/kit/MenuBar.h"
 #include "screens/world/MenuManager.h"
 #include "screens/world/UI_WorldMap.h"
 #include "screens/world/WorldMapLayout.h"
@@ -117,31 +118,15 @@ void AddRightIcons(WorldMapUI& hud) {
 }
 
 void AddMenu(WorldMapUI& hud) {
-    constexpr Vec2 kBarSize{660, 150};
-    GameObject& bar = Kit::AddPanel(hud.Object(), {0, -615}, kBarSize);
-    bar.Add<PointerArea>(kBarSize);
-    auto& menu = bar.Add<MenuManager>();
-
-    struct Entry {
-        Kit::Click click;
-        Kit::Tone tone;
-        Sprite icon;
-        int text;
-    };
-    const Entry entries[] = {
-        {SNACKVOLT_CLICK(menu, MenuManager, moveToShop), Kit::Tone::Orange, "icon_cart", kShopText},
-        {SNACKVOLT_CLICK(hud, WorldMapUI, openCarPort), Kit::Tone::Teal, "icon_truck", kCarPortText},
-        {SNACKVOLT_CLICK(menu, MenuManager, moveToGameCenter), Kit::Tone::Purple, "icon_gamecenter",
-         kTrophiesText},
-        {SNACKVOLT_CLICK(menu, MenuManager, moveToOption), Kit::Tone::Green, "icon_gear", kOptionsText},
-    };
-    constexpr int kCount = std::size(entries);
-    for (int index = 0; index < kCount; ++index) {
-        const Entry& entry = entries[index];
-        const Vec2 place = GridPosition(index, kCount, kCount, {152, 0});
-        Kit::AddIconButton(bar, entry.click, entry.tone, entry.icon, place + Vec2{0, 62}, 96);
-        Kit::AddText(bar, entry.text, {.size = 24, .color = Kit::kInk}, place + Vec2{0, -3}, {140, 30});
-    }
+    using Kit::Tone;
+    auto& menu = hud.Object().Add<MenuManager>();
+    Kit::AddMenuBar(
+        hud.Object(),
+        {{SNACKVOLT_CLICK(menu, MenuManager, moveToShop), Tone::Orange, "icon_cart", kShopText},
+         {SNACKVOLT_CLICK(hud, WorldMapUI, openCarPort), Tone::Teal, "icon_truck", kCarPortText},
+         {SNACKVOLT_CLICK(menu, MenuManager, moveToGameCenter), Tone::Purple, "icon_gamecenter",
+          kTrophiesText},
+         {SNACKVOLT_CLICK(menu, MenuManager, moveToOption), Tone::Green, "icon_gear", kOptionsText}});
 }
 
 void AddBackToTruck(WorldMapUI& hud) {

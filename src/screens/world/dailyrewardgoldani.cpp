@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Layer.h"
 #include "engine/widgets/Widgets.h"
+#include "screens/popups/Popup_Manager.h"
+#include "screens/popups/shop/ShopPop.h"
 #include "screens/world/WorldMapUI.h"
 
 namespace snackvolt {
@@ -40,6 +42,13 @@ GameObject& dailyrewardgoldani::AddTo(WorldMapUI& hud, Vec2 counter) {
 }
 
 void dailyrewardgoldani::rewardgoldaniend() {
+    Popup_Manager& popups = Popup_Manager::Instance();
+    if (popups.shoppopchk) {
+        auto& shop = popups.Get<ShopPop>(PopupType::Shop);
+        shop.addmoney = std::exchange(m_worldmap.addmoney, 0);
+        shop.AddMyGold();
+    }
+    // Even with nothing left to count, the map must take the coins away and go on with what waited for them.
     m_worldmap.AddMyGold();
 }
 

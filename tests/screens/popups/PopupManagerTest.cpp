@@ -53,7 +53,7 @@ TEST_F(PopupManagerTest, APopupWithoutATimingTakesThatOfTheOneBefore) {
 TEST_F(PopupManagerTest, OnlyThePopupInFrontCanBeReached) {
     OpenAndAwait(Notice);
     OpenAndAwait(Pause);
-    EXPECT_THAT(Player::Buttons(), Each(StartsWith("PausePop.")));
+    EXPECT_THAT(Player::Buttons(), Each(AnyOf(StartsWith("PausePop."), StartsWith("FreeCoinMovie."))));
 
     Back();
     LetClose();
@@ -218,7 +218,6 @@ TEST_F(EveryPopupTest, FitsItsTextsInEveryLanguageAndLeavesByTheBackKey) {
         OneButtonPopup::TitleIndex = 145;
         OneButtonPopup::NoticeIndex = -1;
         for (const PopupRow& row : PopupTable()) {
-            if (row.build == nullptr) continue;
             SCOPED_TRACE(testing::Message() << language << ", popup " << static_cast<int>(row.type));
             OpenAndAwait(row.type);
             EXPECT_THAT(AuditLabels(), IsEmpty());

@@ -57,6 +57,24 @@ TEST_F(ContinueTest, AContinuedStageCanBeWon) {
     EXPECT_EQ(Popups().Top(), PopupType::GameResult);
 }
 
+TEST_F(ContinueTest, TooLittleGoldOpensTheShopAndThenTheButtonWorksAgain) {
+    LaunchAt(21);
+    BeginPlay();
+    Lose();
+    Save().AddGold(Offer().continuePrice - 1);
+    Player::Tap(kContinue);
+    Await(PopupType::Shop);
+    EXPECT_EQ(Match().m_CSD.limit_Move, 0);
+
+    Save().AddGold(1);
+    Back();
+    LetClose();
+    EXPECT_EQ(Offer().nowgold->text, std::to_string(Offer().continuePrice));
+    Player::Tap(kContinue);
+    EXPECT_EQ(Save().MyGold(), 0);
+    EXPECT_EQ(Match().m_CSD.limit_Move, 5);
+}
+
 TEST_F(ContinueTest, ThePackagesAreOfferedFromStageThirtyUntilAllAreBought) {
     const struct {
         int stage;

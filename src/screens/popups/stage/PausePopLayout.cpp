@@ -1,3 +1,4 @@
+#include "screens/freecoin/FreeCoinMovie.h"
 #include "screens/kit/Kit.h"
 #include "screens/popups/PopupAnimators.h"
 #include "screens/popups/stage/PausePop.h"
@@ -11,13 +12,13 @@ void BuildPausePop(GameObject& popup) {
     GameObject& body = Parent_Pop::AddTo(popup);
     pop.title = AddFrame(body, {560, 720}, {}).title;
 
-    GameObject& switches = AddWell(body, {0, 180}, {400, 140});
-    pop.effect_off =
-        AddIconButton(switches, SNACKVOLT_CLICK(pop, PausePop, EffectSoundSetting), Tone::Teal, {}, {-80, -3})
-            .icon;
+    GameObject& switches = AddWell(body, {0, 180}, {420, 140});
+    pop.effect_off = AddIconButton(switches, SNACKVOLT_CLICK(pop, PausePop, EffectSoundSetting), Tone::Teal,
+                                   {}, {-132, -3})
+                         .icon;
     pop.bgsound_off =
-        AddIconButton(switches, SNACKVOLT_CLICK(pop, PausePop, BGSoundSetting), Tone::Teal, {}, {80, -3})
-            .icon;
+        AddIconButton(switches, SNACKVOLT_CLICK(pop, PausePop, BGSoundSetting), Tone::Teal, {}, {0, -3}).icon;
+    FreeCoinMovie::AddTo(switches, {132, -3});
 
     const Vec2 size{400, 108};
     pop.resume = AddIconTextButton(body, SNACKVOLT_CLICK(pop, PausePop, resumeClick), Tone::Green,

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "platform/Log.h"
+#include "screens/carport/CarPortManager.h"
+
+namespace snackvolt {
+
+/// The car port's background. A press on it lets go of a truck that found no room.
+class BGManager final : public Component {
+public:
+    explicit BGManager(CarPortManager& yard) : m_carportManager(yard) {}
+
+    void OnPress() {
+        m_carportManager.PutCarriedTruckBack();
+        Log::Debug("BG Click:::::::::::::::::");
+    }
+
+private:
+    CarPortManager& m_carportManager;
+};
+
+}  // namespace snackvolt

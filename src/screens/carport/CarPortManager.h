@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/SceneInstance.h"
+#include "platform/Geometry.h"
+
+namespace snackvolt {
+
+class CarPortTruck;
+class Label;
+
+/// The food-truck yard. Its trucks are on show only: they can be parked anywhere, and nothing of it is saved.
+class CarPortManager final : public Component, public SceneInstance<CarPortManager> {
+public:
+    // Set by the layout. The scene owns them.
+    std::vector<CarPortTruck*> m_MyFoodTruckList;
+    CarPortTruck* m_myBestFoodTruck = nullptr;  ///< The one that the player drives.
+    GameObject* SuperSaleIcon = nullptr;
+    Label* saletime = nullptr;
+    GameObject* m_truckshop = nullptr;
+    std::vector<GameObject*> combinespr;  ///< The frames of the combine effect.
+
+    /// Gives the best truck the first row of the truck table, and the yard those that follow.
+    void MyFoodTruckSetting();
+    void StopTrucks();
+
+    /// The cursor takes the truck, unless it has one.
+    void PickUp(CarPortTruck& truck);
+    /// The carried truck is parked under the cursor,
+    void CursorTruckDrop();
+    /// or where it was before.
+    void PutCarriedTruckBack();
+
+    void trucksaletimedisplay(const std::string& time);
+    void truckcombineeffect(float x, float y, float z);
+
+    // Buttons.
+    void mybesttruckclick();
+    void MoveToAlbum();
+    void supersalepop();
+    void truckshopClick();
+    void tutorialturcksetting();
+
+private:
+    /// Shows the carried truck in the yard again, and returns it. Null if there is none.
+    CarPortTruck* ReleaseCarriedTruck();
+    Routine Co_CombineEffect(Vec3 combinePos);
+};
+
+}  // namespace snackvolt
