@@ -13,7 +13,7 @@ namespace {
 using namespace testing;
 using MapPopupsTest = PopupTest;
 
-TEST_F(MapPopupsTest, EveryPopupOfTheMapAndTheCarPortOpensByTapsAndLeavesByItsButton) {
+TEST_F(MapPopupsTest, EveryPopupOfTheMapAndTheCarPortOpensByTapsAndLeavesByItsButtonOrTheBackKey) {
     constexpr const char* kCarPort = "WorldMapUI.openCarPort";
     const struct {
         std::vector<const char*> taps;
@@ -21,6 +21,8 @@ TEST_F(MapPopupsTest, EveryPopupOfTheMapAndTheCarPortOpensByTapsAndLeavesByItsBu
         const char* exit;
     } ways[] = {
         {{"MenuManager.moveToShop"}, PopupType::Shop, "ShopPop.ExitClick"},
+        {{"WorldMapUI.goldplusclick"}, PopupType::Shop, "ShopPop.ExitClick"},
+        {{"WorldMapUI.freecoinlistclick"}, PopupType::FreeRewardPop, "FreeRewardPop.OkClick"},
         {{"MenuManager.moveToShop", "ShopPop.freecoinlistclick"},
          PopupType::FreeRewardPop,
          "FreeRewardPop.OkClick"},
@@ -41,16 +43,23 @@ TEST_F(MapPopupsTest, EveryPopupOfTheMapAndTheCarPortOpensByTapsAndLeavesByItsBu
         {{kCarPort, "CarPortManager.truckshopClick"}, PopupType::SpecialItem2, "SpecialItemPop2.ExitClick"},
     };
     for (const auto& [taps, popup, exit] : ways) {
-        SCOPED_TRACE(taps.back());
-        LaunchOnWorldMap(101);
-        for (const char* button : taps)
-            Player::TapWhenReady(button);
-        Await(popup);
-        const GAMESTATE screen = Manager().GetGameState();
-        Player::Tap(exit);
-        LetClose();
-        EXPECT_FALSE(Popups().IsOpen(popup));
-        EXPECT_EQ(Manager().GetGameState(), screen);
+        for (const bool byBackKey : {false, true}) {
+            SCOPED_TRACE(testing::Message() << taps.back() << (byBackKey ? ", back key" : ", button"));
+            LaunchOnWorldMap(101);
+            for (const char* button : taps)
+                Player::TapWhenReady(button);
+            Await(popup);
+            const std::vector<PopupType> below(OpenPopups().begin(), OpenPopups().end() - 1);
+            const GAMESTATE screen = Manager().GetGameState();
+            if (byBackKey)
+                Back();
+            else
+                Player::Tap(exit);
+            LetClose();
+            // Only the popup in front goes, and the screen under it stays.
+            EXPECT_EQ(OpenPopups(), below);
+            EXPECT_EQ(Manager().GetGameState(), screen);
+        }
     }
 }
 
