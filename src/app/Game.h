@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "editor/EditorStart.h"
 #include "engine/Engine.h"
 #include "platform/Devices.h"
 
@@ -13,6 +15,9 @@ struct GameOptions {
     std::uint64_t seed = 1;
     /// Starts in the main scene, without the intro and the logo.
     bool skipIntro = false;
+    /// Opens the stage editor in place of the game. Its folder and stage are set; Game names the scene it
+    /// plays in.
+    std::optional<EditorStart> editor;
     /// Runs before the first scene is built, to plant a save or a resource, or to change a setting.
     std::function<void(Devices&)> prepare;
 };

@@ -111,7 +111,9 @@ std::string DataManager::StagePath(int stage, int set) {
     return FileOf(std::to_string(stage), set);
 }
 
-Stage DataManager::LoadStage(int stage, int) {
+Stage DataManager::LoadStage(int stage, int set) {
+    if (LoadsFromSets && QFileMgr::File_Exist(StagePath(stage, set)))
+        return LoadStageFile(StagePath(stage, set));
     const std::string resource = StageResource(stage);
     return Validated(LoadFromResource<Stage>(resource), GameResources().FileOf(resource));
 }

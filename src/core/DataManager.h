@@ -25,7 +25,11 @@ public:
     /// The folder that holds the set folders "A", "B" and so on.
     static inline std::string Path_Stage = "Assets/Data/Stage/";
 
-    /// Reads a stage and refuses it if it can't be played. Resources have no sets, so loaders ignore `set`.
+    /// Set by the stage editor: LoadStage then reads the stage from its set folder when it is there.
+    static inline bool LoadsFromSets = false;
+
+    /// Reads a stage and refuses it if it can't be played. Resources have no sets, so the other loaders
+    /// ignore `set`.
     static Stage LoadStage(int stage, int set = 0);
     /// The same for a file outside the resources.
     static Stage LoadStageFile(const std::string& path);

@@ -65,7 +65,8 @@ Routine GameManager::Process() {
     TableLoadPlus();
     co_await NextFrame{};
 
-    if (title != nullptr) title->ProgressLoadingEnd();
+    // From the title, the end of loading leads on to the route's stage; the editor starts its own.
+    if (title != nullptr && !isPlayFromEditor) title->ProgressLoadingEnd();
     if (isPlayFromEditor) SetGameState(GAMESTATE::ThreeMatch);
     m_IsLoaded = true;
 }

@@ -57,6 +57,8 @@ Routine ScratchManager::Co_OfferIfDue() {
     const GameManager& game = GameManager::Instance();
     while (!game.IsLoaded())
         co_await EndOfFrame{};
+    // A stage tried out from the editor is no day's start.
+    if (game.isPlayFromEditor) co_return;
     if (WasOfferedToday())
         NoteOffer();
     else
