@@ -25,13 +25,14 @@ void PutBelt(Stage& stage, int cell, ConveyerBeltInfo belt) {
     Put(stage, cell, {.paneltype = PanelType::ConveyerBelt, .addData = DataManager::Serialize(belt)});
 }
 
-/// One of everything that spans cells: a 3 x 2 stele at 0, a cake at 7, a bauble tree at 27, a belt from 45
-/// that turns a corner, a closed belt at 70, and a warp without a partner.
+/// One of everything that spans cells: a 3 x 2 stele at 0 under one cover, a cake at 7, a bauble tree at 27,
+/// a belt from 45 that turns a corner, a closed belt at 70, and a warp without a partner.
 Stage BusyStage() {
     Stage stage;
     stage.appearColor[2] = true;
     for (const int cell : {0, 1, 2, 9, 10, 11})
         Put(stage, cell, {PanelType::Stele, 4, 0});
+    stage.panels[10].listinfo.push_back({PanelType::Stele_Hide, 2});
     for (int part = 0; const int offset : {0, 1, 9, 10}) {
         Put(stage, 7 + offset, {static_cast<PanelType>(static_cast<int>(PanelType::Cake_A) + part), 3});
         Put(stage, 27 + offset, {static_cast<PanelType>(static_cast<int>(PanelType::BaubleTree_A) + part++)});
@@ -162,6 +163,8 @@ TEST_F(StageFile, ThatCannotBePlayedIsRefusedButStillOpensForEditing) {
          [](Stage& stage) {
              Put(stage, 41, {PanelType::Stele, 4, 0});
          }},
+        {"the Stele anchored at 0 has no Stele_Hide over it",
+         [](Stage& stage) { stage.panels[10].listinfo.back().defence = 0; }},
         {"off the board",
          [](Stage& stage) {
              Put(stage, 44, {PanelType::Stele, 1, 44});

@@ -183,7 +183,8 @@ private:
             const std::vector<int> cells = RollPlace(FootprintOf(shape));
             for (const int cell : cells) {
                 Layers(cell).push_back({Stele, static_cast<int>(shape), cells.front()});
-                if (Percent(90)) Layers(cell).push_back({Stele_Hide, Between(1, 3)});
+                // A stele is found by breaking a cover, so the first cell always has one.
+                if (cell == cells.front() || Percent(90)) Layers(cell).push_back({Stele_Hide, Between(1, 3)});
             }
         }
         for (const PanelType anchor : {Cake_A, BaubleTree_A}) {

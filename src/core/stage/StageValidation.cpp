@@ -129,6 +129,7 @@ void CheckStelePart(const Stage& stage, int cell, const PanelData& part) {
     if (!IsCell(part.value)) RefuseCell(cell, fmt::format("the Stele's anchor {} is not a cell", part.value));
 
     bool coversCell = false;
+    bool hidden = false;
     for (int down = 0; down < footprint.height; ++down) {
         for (int right = 0; right < footprint.width; ++right) {
             const auto place = CellAt(part.value, right, down);
@@ -137,9 +138,14 @@ void CheckStelePart(const Stage& stage, int cell, const PanelData& part) {
             if (!other || other->value != part.value || other->defence != part.defence)
                 RefuseCell(cell, fmt::format("the Stele lacks its part on cell {}", *place));
             coversCell |= *place == cell;
+            const PanelData* cover = stage.panels[*place].Find(PanelType::Stele_Hide);
+            hidden |= cover != nullptr && cover->defence > 0;
         }
     }
     if (!coversCell) RefuseCell(cell, fmt::format("the Stele anchored at {} doesn't reach here", part.value));
+    // Breaking the last cover is what finds a stele, so one that lies open could never be collected.
+    if (!hidden)
+        RefuseCell(cell, fmt::format("the Stele anchored at {} has no Stele_Hide over it", part.value));
 }
 
 void CheckLayer(const Stage& stage, int cell, const PanelData& layer) {
