@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include "engine/ComponentList.h"
@@ -42,7 +43,8 @@ Engine::Engine(Devices& devices, std::uint64_t seed)
 Engine::~Engine() {
     m_SceneRoot->Destroy();
     m_PersistentRoot->Destroy();
-    m_Devices.prefs->Commit();
+    // An exception may have cut the last frame short, and half a frame must not be saved.
+    if (std::uncaught_exceptions() == 0) m_Devices.prefs->Commit();
     m_World.reset();
     Resettable::ResetAll(ResetOn::SceneEnd);
     Resettable::ResetAll(ResetOn::GameEnd);

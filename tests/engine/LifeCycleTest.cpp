@@ -5,6 +5,8 @@
 #include "engine/Template.h"
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
+#include "platform/Files.h"
+#include "platform/PreferenceStore.h"
 #include "support/EngineTest.h"
 
 namespace snackvolt {
@@ -149,6 +151,29 @@ TEST_F(LifeCycleTest, ANewSceneStartsWithEveryStaticReset) {
     EXPECT_THROW(Port<Greeter>::Get(), std::logic_error);
     EXPECT_EQ(*Host::greetings, 10);
     EXPECT_TRUE(kept);
+}
+
+/// Saves a value in its Update, and then fails.
+struct FailingSaver : Component {
+    void Update() override {
+        Engine::Current().GetDevices().prefs->SetInt("gold", 2);
+        throw std::runtime_error("a fault halfway through the frame");
+    }
+};
+
+TEST(EngineLifeTime, AFrameThatThrowsSavesNothingOfItself) {
+    const TemporaryFolder folder;
+    try {
+        Devices devices = OpenDevices({.dataFolder = folder.Path()});
+        Engine engine{devices, 1};
+        devices.prefs->SetInt("gold", 1);
+        engine.RunFrame();
+        engine.SceneRoot().Add<FailingSaver>();
+        engine.RunFrame();
+        FAIL() << "The frame should have thrown";
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(PreferenceStore{folder.Path()}.GetInt("gold"), 1);
 }
 
 }  // namespace
