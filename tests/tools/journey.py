@@ -3,8 +3,9 @@
 
     journey.py DRIVE               the whole loop: tutorial, three stages, a loss with a continue, giving up,
                                    pausing, quitting to the map, replaying stage 1, and a restart
-    journey.py DRIVE --kills N     the first three stages again, with the game killed N times at random
-                                   moments; each launch must show every finished result, paid once
+    journey.py DRIVE --kills N     the first five stages again, with the game killed up to N times at random
+                                   moments; each launch must show every finished result, paid once, and the
+                                   gold box of stage 5 paid once
 
 Only real input reaches the game: taps on buttons that a pointer can reach, swaps, the back key and waiting.
 The one shortcut is the cheat panel's "Lose" button, which fails a stage as running out of moves would.
@@ -22,6 +23,10 @@ import time
 
 # What the first, second and third star of a stage pay (rows 7 to 9 of the price table).
 STAR_GOLD = (30, 30, 40)
+# The gold box on stage 5 (the first row of the gold-box table).
+BOX_GOLD = {5: 100}
+# How far the journey with kills goes.
+KILL_STAGES = 5
 PAUSE = "UI_ThreeMatch.ButtonClick#3"
 LOSE = "UI_ThreeMatch.ButtonClick#5"
 # The swap that the first page of stage 1's tutorial teaches.
@@ -204,11 +209,12 @@ def golds_for(stages, stars):
     totals = {(0, 0)}
     for _ in range(stages):
         totals = {(s + k, g + star_gold(k)) for s, g in totals for k in (1, 2, 3)}
-    return {g for s, g in totals if s == stars}
+    boxes = sum(gold for stage, gold in BOX_GOLD.items() if stage <= stages)
+    return {g + boxes for s, g in totals if s == stars}
 
 
 def advance(game):
-    """The next thing a player does on the way through stages 1 to 3."""
+    """The next thing a player does on the way through the first stages."""
     buttons = game.buttons()
     state = game.state()
     if "ScratchManager.closeDailyReward" in buttons:
@@ -235,8 +241,8 @@ def journey_with_kills(drive, folder, kills, seed):
         check(frontier >= saved, f"a result seen before kill {killed} is kept", state)
         check(state["levelCleared"] == frontier and state["stage"] == frontier + 1,
               "the launch starts the stage after the frontier", state)
-        check(state["gold"] in golds_for(frontier, state["stars"]), "each result is paid once", state)
-        if frontier >= 3:
+        check(state["gold"] in golds_for(frontier, state["stars"]), "each result and gold box is paid exactly once", state)
+        if frontier >= KILL_STAGES:
             game.quit()
             return
         # Play on, and die after a random number of steps, between commands or in the middle of one.
@@ -255,7 +261,7 @@ def journey_with_kills(drive, folder, kills, seed):
             state = game.state()
             if state["popups"] == [18]:
                 saved = max(saved, state["stage"])
-            if state["frontier"] >= 3:
+            if state["frontier"] >= KILL_STAGES:
                 break
         game.kill()
         killed += 1

@@ -120,6 +120,7 @@ void StageItemManager::CatchUpWithPartChange() {
 
 int StageItemManager::PrepareLaunch() {
     AlignLevelCleared();
+    PayOwedBox();
     ChooseStage(totalNowStage);
     return totalNowStage + 1;
 }

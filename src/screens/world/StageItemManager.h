@@ -88,6 +88,12 @@ public:
     /// Does all that at once and starts the next stage, without showing the map.
     void DirNextStage();
 
+    /// The result of a first clear has been saved, so the frontier's gold box is owed until it is paid, and a
+    /// game that ends before then pays it at the next launch.
+    void OweFrontierBox() const;
+    /// Pays the box being opened, and returns its gold.
+    int PayGoldBox();
+
     /// Whether the truck may pass. If a gateway wants more stars, it offers to unlock it.
     bool GateWayChk();
 
@@ -110,6 +116,7 @@ private:
     void HideArrival();
 
     StageItem* TakeFrontierBox();
+    void PayOwedBox() const;
     Routine Co_MoveTruck();
     void StepFrontier();
     bool IsAtEndOfPart() const { return CurrentStage >= StageCount[CurrentPart] - 1; }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/save/SecurityPlayerPrefs.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -23,6 +24,8 @@ constexpr float kPauseBeforeDrive = 0.2f;
 constexpr float kDriveBoost = 0.02f;
 constexpr float kArrivalSeconds = 0.7f;
 constexpr Vec3 kArrivalOffset{0, -10, 0};
+/// The gold of a box whose stage was cleared and which hasn't been paid yet.
+constexpr std::string_view kOwedBoxKey = "GoldBoxOwed";
 
 }  // namespace
 
@@ -38,6 +41,25 @@ StageItem* StageItemManager::TakeFrontierBox() {
     GoldBoxStage.erase(entry);
     Gold = button->gold;
     return button;
+}
+
+void StageItemManager::OweFrontierBox() const {
+    const auto entry = std::ranges::find(GoldBoxStage, totalNowStage, &StageItem::StageNumber);
+    if (entry != GoldBoxStage.end()) SecurityPlayerPrefs::SetInt(kOwedBoxKey, (*entry)->gold);
+}
+
+int StageItemManager::PayGoldBox() {
+    GameManager::Instance().m_GameData.AddGold(Gold);
+    SecurityPlayerPrefs::DeleteKey(kOwedBoxKey);
+    return Gold;
+}
+
+void StageItemManager::PayOwedBox() const {
+    const int owed = SecurityPlayerPrefs::GetInt(kOwedBoxKey);
+    if (owed <= 0) return;
+    Log::Debug("A gold box of {} left unpaid by the last game is paid now", owed);
+    GameManager::Instance().m_GameData.AddGold(owed);
+    SecurityPlayerPrefs::DeleteKey(kOwedBoxKey);
 }
 
 void StageItemManager::GoldBoxAchive() {
@@ -115,7 +137,7 @@ void StageItemManager::DirNextStage() {
     GameManager& game = GameManager::Instance();
     TotalStage.at(nowplaystage)->DirachiveStarSetting(rewardstar);
     if (StageItem* button = TakeFrontierBox()) {
-        game.m_GameData.AddGold(Gold);
+        PayGoldBox();
         button->cgoldbox->Object().SetActive(false);
     }
 

@@ -99,6 +99,48 @@ TEST_F(StageResultTest, AKillAsTheResultOpensLosesNothing) {
     }
 }
 
+// The box is paid as the map opens it or as the game goes straight on, so a game that ends before then owes
+// it.
+TEST_F(StageResultTest, AGoldBoxIsPaidOnceHoweverTheGameGoesOnOrEnds) {
+    constexpr int kBoxStage = 5;
+    struct Way {
+        const char* name;
+        void (*leave)();
+        bool paysAtOnce;
+    };
+    const Way kWays[] = {
+        {"straight on", [] { GoOn(); }, true},
+        {"by the map",
+         [] {
+             Player::Tap("GameResultPop.PlayExit");
+             Player::Wait(5);
+         },
+         true},
+        {"killed at the result", [] {}, false},
+        {"killed as the box opens",
+         [] {
+             Player::Tap("GameResultPop.PlayExit");
+             Player::Wait(1.5);
+         },
+         false},
+    };
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        LaunchAt(kBoxStage);
+        const auto& boxes = TableDataManager::Instance().m_GoldBoxStage;
+        const int boxGold = std::ranges::find(boxes, kBoxStage, &GoldBoxStage::stage)->gold;
+        BeginPlay();
+        Win();
+        way.leave();
+        EXPECT_EQ(Save().MyGold(), StarGold(1) + (way.paysAtOnce ? boxGold : 0));
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch();
+            EXPECT_EQ(Match().m_StageIndex, kBoxStage + 1);
+            EXPECT_EQ(Save().MyGold(), StarGold(1) + boxGold);
+        }
+    }
+}
+
 TEST_F(StageResultTest, AFirstClearGoesStraightOnOnce) {
     LaunchAt(3);
     BeginPlay();

@@ -1,6 +1,5 @@
 #include "screens/popups/gifts/Special_Gift.h"
 
-#include "core/GameManager.h"
 #include "core/tables/LocalText.h"
 #include "engine/graphics/Label.h"
 #include "screens/popups/PopupAnimators.h"
@@ -18,9 +17,8 @@ void Special_Gift::Init() {
 }
 
 void Special_Gift::GiftGodeSetting() {
-    const int gold = StageItemManager::Instance().Gold;
+    const int gold = StageItemManager::Instance().PayGoldBox();
     gold_label->text = fmt::format("+{0}", gold);
-    GameManager::Instance().m_GameData.AddGold(gold);
     WorldMapUI::Instance().addmoney = gold;
 }
 

@@ -92,6 +92,7 @@ void GameResultPop::NextStageSetting() {
     if (!route.nextplaychk || MatchManager::Instance().m_StageIndex != newestStage) return;
 
     game.newstageclear = true;
+    route.OweFrontierBox();
     game.GPGS_LeaderBoardUpdate(kStageBoard, newestStage);
     game.GPGS_AchivenmentCompare(AchievementType::Stage, newestStage);
     route.laststageitemhck();
