@@ -16,7 +16,9 @@ void FireIfFed(Panel& ring) {
     if (!cell.TakesPieceWithout(ring)) return;
     for (int index = 0; index < std::ssize(cell.Drops()); ++index) {
         Board* source = cell.Drops()[index];
-        if (source == nullptr || !IsAtRest(*source) || !source->Holds(ItemType::Normal)) continue;
+        // A piece that its cage holds can't drop into the ring.
+        if (source == nullptr || !source->IsItemExist() || !source->IsNowItemDrop()) continue;
+        if (!source->Holds(ItemType::Normal)) continue;
         if (source->m_Item->m_Color != ring.m_Color) continue;
 
         cell.SeleteDropIndex(index);

@@ -91,6 +91,19 @@ TEST_F(BlockerTest, ARingSwallowsAPlainPieceOfItsColourAndLeavesALine) {
     EXPECT_EQ(Panel::Count(Ring), 1);
 }
 
+TEST_F(BlockerTest, ARingTakesNoPieceOutOfACage) {
+    const Picture kCages{"B/Ice_Cage . B/Lolly_Cage . B/Bottle_Cage", "_/Ring,1 . _/Ring,1 . _/Ring,1"};
+    StartStill(StageFrom(kCages));
+    for (const int x : {0, 2, 4})
+        At({x, 0}).GenItem(ItemType::Normal, ColorType::RED);
+    PassMoves();
+    for (const int x : {0, 2, 4}) {
+        EXPECT_EQ(Word({x, 0}), "R");
+        EXPECT_EQ(Word({x, 1}), "_");
+    }
+    EXPECT_EQ(Panel::Count(Ring), 3);
+}
+
 TEST_F(BlockerTest, AnItemTreeLeavesAPieceFromTheStagesRowOfTheTable) {
     using Outcome = S_TreeItemType;
     const std::pair<Outcome, const char*> cases[] = {{Outcome::Line_C, ".x"},
