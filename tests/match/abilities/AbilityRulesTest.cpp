@@ -4,6 +4,7 @@
 
 #include "AbilityTest.h"
 #include "engine/Time.h"
+#include "match/effects/LineEffect.h"
 #include "services/GlobalDataHandler.h"
 
 namespace snackvolt {
@@ -42,6 +43,23 @@ TEST_F(AbilityRulesTest, EachWaveTakesItsTime) {
         Drag({kBeside, kCentre});
         ASSERT_TRUE(Player::WaitUntil([] { return MovesLeft() < 20; }));
         EXPECT_NEAR(TimeUntilBurst(cell), seconds, 0.035) << dragged << " onto " << other;
+    }
+}
+
+// A bomb's charge goes back to the pool 1.75 s after the pair meets, and its shots land at 1.98 s.
+TEST_F(AbilityRulesTest, TheBigShotsFlyOnAfterTheirChargeHasGone) {
+    for (const char* partner : {"B-", "Bx"}) {
+        Start(StillStage({{kBeside, "R*"}, {kCentre, partner}}));
+        Drag({kBeside, kCentre});
+        ASSERT_TRUE(Player::WaitUntil([] { return MovesLeft() < 20; }));
+        Player::Wait(1.85);
+
+        int flying = 0;
+        for (const LineEffect* effect : Engine::Current().World().FindAllInChildren<LineEffect>()) {
+            for (const auto& part : effect->Object().Children())
+                flying += part->name == "LineShotBig" && part->IsActive();
+        }
+        EXPECT_EQ(flying, 4) << partner;
     }
 }
 
