@@ -9,7 +9,9 @@ namespace snackvolt {
 
 Game::Game(const GameOptions& options)
     : m_Devices(OpenDevices(options.devices)), m_Engine(m_Devices, options.seed) {
-    Settings::Current() = Settings::Load(*m_Devices.resources, m_Devices.dataFolder);
+    const std::string& settingsFolder =
+        options.editor ? options.editor->settingsFolder : m_Devices.dataFolder;
+    Settings::Current() = Settings::Load(*m_Devices.resources, settingsFolder);
     if (options.prepare) options.prepare(m_Devices);
 
     if (options.editor) {

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         if (isEditing) {
             editor.set = set[0] - 'A';
             editor.folder = options.devices.dataFolder + "/Stage/";
+            editor.settingsFolder = options.devices.dataFolder;
             options.editor = editor;
             // The stages played from the editor keep their save in memory, so the player's stays as it was.
             options.devices.dataFolder.clear();

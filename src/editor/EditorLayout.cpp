@@ -283,11 +283,12 @@ void AddToggles(GameObject& root, EditorManager& editor) {
     GameObject& panel = Kit::AddPanel(root, {kSize.x / 2 + 5, -225}, kSize);
     const float top = kSize.y / 2 - 32;
     const float left = -kSize.x / 2 + 24;
-    const float firstColumn = left + 190;
+    const float firstColumn = left + 200;
 
-    AddLabel(panel, "Spawns in", Kit::Aligned(Kit::Ink(22), TextAlign::Left), {left, top}, {100, 28});
-    editor.ToggleSwitchText = &AddLabel(panel, "X", Kit::Outlined(26), {firstColumn - 2, top});
-    GameObject& switchObject = AddSprite(panel, "ui_switch_on", {left + 136, top}, Vec2{64, 30}).Object();
+    AddLabel(panel, "Spawns in", Kit::Aligned(Kit::Ink(20), TextAlign::Left), {left, top}, {92, 28});
+    editor.ToggleSwitchText = &AddLabel(panel, "X", Kit::Outlined(26), {left + 168, top});
+    AddLabel(panel, "All", Kit::Ink(20), {firstColumn, top});
+    GameObject& switchObject = AddSprite(panel, "ui_switch_on", {left + 128, top}, Vec2{60, 28}).Object();
     switchObject.name = "EditorManager.ToggleSwitch";
     SpriteRenderer& switchFace = *switchObject.Find<SpriteRenderer>();
     editor.ToggleSwitch =
@@ -311,15 +312,20 @@ void AddToggles(GameObject& root, EditorManager& editor) {
 
 void AddTally(GameObject& root, EditorManager& editor) {
     constexpr Vec2 kSize{210, 350};
+    constexpr int kLines = 12;
+    constexpr float kPitch = 22;
     GameObject& panel = Kit::AddPanel(root, {800 - 10 - kSize.x / 2, -225}, kSize);
     AddLabel(panel, "Tally", Kit::Ink(24), {0, kSize.y / 2 - 30});
-    const Vec2 box{kSize.x - 70, kSize.y - 80};
-    editor.TextInfo = &AddLabel(panel, {}, Kit::Aligned(Kit::Ink(18), TextAlign::Left),
-                                {-kSize.x / 2 + 18, kSize.y / 2 - 60}, box);
-    editor.TextInfoCounts =
-        &AddLabel(panel, {}, Kit::Aligned(Kit::Outlined(18, Kit::kCocoa, Kit::kGold), TextAlign::Right),
-                  {kSize.x / 2 - 18, kSize.y / 2 - 60}, {40, box.y});
-    editor.m_TallyTop = kSize.y / 2 - 60;
+    const float left = -kSize.x / 2 + 18;
+    const float right = kSize.x / 2 - 18;
+    for (int line = 0; line < kLines; ++line) {
+        const float y = kSize.y / 2 - 66 - line * kPitch;
+        editor.TextInfo.push_back(&AddLabel(panel, {}, Kit::Aligned(Kit::Ink(19), TextAlign::Left), {left, y},
+                                            {right - left - 36, kPitch}));
+        editor.TextInfoCounts.push_back(
+            &AddLabel(panel, {}, Kit::Aligned(Kit::Outlined(19, Kit::kCocoa, Kit::kGold), TextAlign::Right),
+                      {right, y}, {34, kPitch}));
+    }
 }
 
 void AddButtons(GameObject& root, EditorManager& editor) {
@@ -351,11 +357,11 @@ void AddConfirm(GameObject& root, EditorManager& editor) {
     dialog.Add<Layer>(kDialogDepth);
     AddShade(dialog, Kit::kBackdrop);
     AddBlocker(dialog);
-    const Kit::Frame frame = Kit::AddFrame(dialog, {600, 330}, "New stage");
+    const Kit::Frame frame = Kit::AddFrame(dialog, {600, 380}, "New stage");
     AddLabel(dialog,
              fmt::format("This writes an empty stage over stage {} of set {}.", editor.m_Stage,
                          static_cast<char>('A' + editor.m_Set)),
-             Kit::Ink(30), {0, frame.inside.Centre().y + 40}, {frame.inside.Size().x, 120});
+             Kit::Ink(30), {0, frame.inside.Centre().y + 50}, {frame.inside.Size().x, 110});
     const float y = frame.inside.min.y + 50;
     Kit::AddTextButton(dialog, SNACKVOLT_CLICK(editor, EditorManager, ConfirmNewStage), Tone::Red, "Replace",
                        {-130, y}, Kit::kSmallButtonSize);

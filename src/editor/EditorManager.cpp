@@ -106,6 +106,8 @@ void EditorManager::ToggleBoxLoad() {
         const Stage::SpawnLine& line = CSD.*(ToggleOn ? kColumns : kRows)[row];
         for (int index = 0; index < Stage::kSide && index < std::ssize(List_Toggle[row]); ++index)
             List_Toggle[row][index]->SetOn(line[index]);
+        if (AllCheckGroups[row] != nullptr)
+            AllCheckGroups[row]->SetOn(std::ranges::count(line, true) == Stage::kSide);
     }
 }
 
@@ -141,24 +143,26 @@ void EditorManager::SetTextInfo(std::map<PanelType, int>& tally, PanelType type,
 }
 
 void EditorManager::DrawTextInfo() {
-    std::string names;
-    std::string counts;
-    const auto line = [&](std::string_view name, int count) {
-        names += fmt::format("{}\n", name);
-        counts += fmt::format("{}\n", count);
-    };
+    std::vector<std::pair<std::string_view, int>> lines;
     for (const auto& [type, count] : Dic_TextInfo_Item)
-        line(EnumUtil::NameOf(type), count);
+        lines.emplace_back(EnumUtil::NameOf(type), count);
     for (const auto& [type, count] : Dic_TextInfo_Panel)
-        line(EnumUtil::NameOf(type), count);
-    if (names.empty()) names = "Only plain pieces\n";
-    // Labels are centred in height, so the list hangs from the top by half its height.
-    constexpr float kLineHeight = 22;
-    const float y = m_TallyTop - (static_cast<float>(std::ranges::count(names, '\n')) - 1) * kLineHeight / 2;
-    for (Label* label : {TextInfo, TextInfoCounts}) {
-        if (label == nullptr) continue;
-        label->text = label == TextInfo ? names : counts;
-        label->Object().localPosition.y = y;
+        lines.emplace_back(EnumUtil::NameOf(type), count);
+
+    const std::size_t shown = TextInfo.size();
+    for (std::size_t index = 0; index < shown && index < TextInfoCounts.size(); ++index) {
+        std::string name;
+        std::string count;
+        if (lines.size() > shown && index == shown - 1) {
+            name = fmt::format("and {} more kinds", lines.size() - index);
+        } else if (index < lines.size()) {
+            name = lines[index].first;
+            count = std::to_string(lines[index].second);
+        } else if (index == 0) {
+            name = "Only plain pieces";
+        }
+        TextInfo[index]->text = std::move(name);
+        TextInfoCounts[index]->text = std::move(count);
     }
 }
 

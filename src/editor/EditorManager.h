@@ -34,12 +34,11 @@ public:
 
     // Set by the layout.
     GameObject* EditorField = nullptr;  ///< The parent of the cells; its origin is the middle of cell (0, 0).
-    Label* TextInfo = nullptr;          ///< The tally's names,
-    Label* TextInfoCounts = nullptr;    ///< and beside them its counts.
-    float m_TallyTop = 0;               ///< Where the tally's first line goes.
-    Label* m_Status = nullptr;          ///< What the last action came to.
-    Label* m_Chosen = nullptr;          ///< The palette entry that paints.
-    GameObject* m_Confirm = nullptr;    ///< Asks before a new stage replaces a file.
+    std::vector<Label*> TextInfo;       ///< The tally's lines: a kind's name,
+    std::vector<Label*> TextInfoCounts;  ///< and beside it its count.
+    Label* m_Status = nullptr;           ///< What the last action came to.
+    Label* m_Chosen = nullptr;           ///< The palette entry that paints.
+    GameObject* m_Confirm = nullptr;     ///< Asks before a new stage replaces a file.
     float CellWidth = 80;
     float CellHight = 80;
     std::array<std::vector<Toggle*>, kToggleRows> List_Toggle;  ///< Nine for each TOGGLE_TYPE.

@@ -49,7 +49,7 @@ void EditorManager::LoadStage() {
             Say("Opened the game's stage. Save writes it to " + path);
         } else {
             CSD = NewStageRecord();
-            Say("A new stage. Save writes it to " + path);
+            Say("A new stage, without moves or goals until its file has them. Save writes it to " + path);
         }
     } catch (const DataError& error) {
         CSD = NewStageRecord();

@@ -11,6 +11,8 @@ struct EditorStart {
     int set = 0;  ///< 0 is the set "A".
     /// The folder of the set folders "A", "B" and so on, with a slash at its end.
     std::string folder;
+    /// Where the player's settings.json is; the save beside it is never opened.
+    std::string settingsFolder;
     /// The scene in which Play plays the stage.
     std::string gameScene;
 };
