@@ -44,6 +44,13 @@ Stage Validated(Stage stage, const std::string& file) {
     return stage;
 }
 
+/// The route picks each stage's look by its goal type, so a number that is no type must not get that far.
+void CheckGoalTypes(const WorldData& world) {
+    for (const auto& [stage, type] : world.m_DicMissionType)
+        if (EnumUtil::NameOf(type).empty())
+            throw DataError(fmt::format("{}: there is no member {}", stage, static_cast<int>(type)));
+}
+
 }  // namespace
 
 template <class T>
@@ -127,7 +134,10 @@ void DataManager::SaveStage(int stage, const Stage& csd, int set) {
 }
 
 WorldData DataManager::LoadWorld(int) {
-    return LoadFromResource<WorldData>(ResourceOf(kWorldName));
+    const std::string resource = ResourceOf(kWorldName);
+    WorldData world = LoadFromResource<WorldData>(resource);
+    InFile(GameResources().FileOf(resource), [&] { CheckGoalTypes(world); });
+    return world;
 }
 
 void DataManager::SaveGame(const WorldData& cgd, int set) {

@@ -218,6 +218,13 @@ TEST_F(StageFile, WorldRecordKnowsTheWholeRouteAndTakesChanges) {
         ASSERT_TRUE(world.m_DicMissionType.contains(stage)) << stage;
 }
 
+TEST_F(StageFile, WorldRecordWithAGoalTypeThatIsNoMemberIsRefused) {
+    devices.resources->Overlay("Data/Stage/World/WorldData", R"({"m_DicMissionType":{"1":"Jam","2":"12"}})");
+    EXPECT_THAT(
+        [] { DataManager::LoadWorld(); },
+        ThrowsMessage<DataError>(AllOf(HasSubstr("WorldData"), HasSubstr("2: there is no member 12"))));
+}
+
 TEST_F(StageFile, WeightTablesAddUpTheirRows) {
     MysteryData mystery = DataManager::LoadMysteryData();
     for (int column = 0; column < MysteryData::kColumns; ++column)
