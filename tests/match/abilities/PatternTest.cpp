@@ -199,6 +199,11 @@ TEST_F(PatternTest, AButterflyOrARainbowTakesItsPartnersAbilityToATarget) {
                       "..o......",
                       ".........",
                       "...oo...."}},
+        {"@", "R%",  {".........",
+                      ".........",
+                      "..o......",
+                      ".........",
+                      "...oo...."}},
     };
     for (auto [dragged, other, cleared] : kCases) {
         for (int way = 0; way < 2; ++way, std::swap(dragged, other)) {
@@ -206,6 +211,37 @@ TEST_F(PatternTest, AButterflyOrARainbowTakesItsPartnersAbilityToATarget) {
                                 {{MissionType::OrderN, MissionKind::Blue, 9}}));
             Play({kBeside, kCentre});
             EXPECT_EQ(Trimmed(Gaps()), cleared) << dragged << " onto " << other;
+        }
+    }
+}
+
+// The partner is the only red piece, so it alone changes into its own kind, and bursts where it stands.
+TEST_F(PatternTest, ARainbowSetsOffItsPartnerWhereItStands) {
+    const struct {
+        std::string partner;
+        Picture cleared;
+    } kCases[] = {
+        {"R*", {".........",
+                ".........",
+                ".........",
+                "...ooo...",
+                "...ooo...",
+                "...ooo..."}},
+        {"Rx", {"o.......o",
+                ".o.....o.",
+                "..o...o..",
+                "...o.o...",
+                "...oo....",
+                "...o.o...",
+                "..o...o..",
+                ".o.....o.",
+                "o.......o"}},
+    };
+    for (const auto& [partner, cleared] : kCases) {
+        for (const Swap swap : {Swap{kBeside, kCentre}, Swap{kCentre, kBeside}}) {
+            Start(StillStage({{kBeside, "@"}, {kCentre, partner}}));
+            Play(swap);
+            EXPECT_EQ(Trimmed(Gaps()), cleared) << partner << " from " << swap.from.x;
         }
     }
 }
