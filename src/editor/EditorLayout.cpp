@@ -278,7 +278,7 @@ Toggle& AddTick(GameObject& parent, std::string name, Vec2 position, float side)
 
 void AddToggles(GameObject& root, EditorManager& editor) {
     constexpr Vec2 kSize{560, 350};
-    constexpr float kPitch = 35;
+    constexpr float kPitch = 34;
     constexpr float kTick = 28;
     GameObject& panel = Kit::AddPanel(root, {kSize.x / 2 + 5, -225}, kSize);
     const float top = kSize.y / 2 - 32;

@@ -8,6 +8,7 @@
 #include "editor/DropEBoard.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/LabelAudit.h"
 #include "harness/StagePlayer.h"
 #include "harness/bot/Bot.h"
 #include "match/MatchManager.h"
@@ -127,6 +128,13 @@ TEST_F(StageEditor, PaintsSavesReopensAndPlaysAStage) {
     Player::RunFrames(2);
     EXPECT_EQ(Cell(2, 4).m_ConveyerBeltInfo.Type, Start);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(StageEditor, EveryTextFitsWithTheWidestPaletteOpen) {
+    Open(kPlainStage);
+    Player::TapAt(ButtonPoint("CompManager.OnClick#Creator"), PointerButton::Secondary);
+    ASSERT_TRUE(Player::CanTap("CompManager.SetShowComp#Creator_Key_TimeBomb"));
+    EXPECT_THAT(AuditLabels(), testing::IsEmpty());
 }
 
 // Each cell is written back as an edit would write it, so the editor must hold every cell whole.
