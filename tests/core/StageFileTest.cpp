@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "CoreTest.h"
@@ -165,6 +167,8 @@ TEST_F(StageFile, ThatCannotBePlayedIsRefusedButStillOpensForEditing) {
          }},
         {"the Stele anchored at 0 has no Stele_Hide over it",
          [](Stage& stage) { stage.panels[10].listinfo.back().defence = 0; }},
+        {"panels[10] (x 1, y 1): the Stele_Hide lies under the Stele",
+         [](Stage& stage) { std::ranges::reverse(stage.panels[10].listinfo); }},
         {"off the board",
          [](Stage& stage) {
              Put(stage, 44, {PanelType::Stele, 1, 44});

@@ -241,8 +241,10 @@ private:
         for (int count = Percent(30) ? Between(1, 3) : 0; count > 0; --count)
             RollBelt();
         if (Percent(10)) {
-            for (Pannels& cell : m_Stage.panels)
-                m_Random.Shuffle(cell.listinfo);
+            // But for the steles, whose covers must lie over them.
+            for (Pannels& cell : m_Stage.panels) {
+                if (cell.Find(Stele) == nullptr) m_Random.Shuffle(cell.listinfo);
+            }
         }
     }
 

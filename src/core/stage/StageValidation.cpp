@@ -1,5 +1,6 @@
 #include "core/stage/StageValidation.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
@@ -123,6 +124,19 @@ void CheckBlockPart(const Stage& stage, int cell, PanelType type) {
     }
 }
 
+/// Whether a cover over its stele lies on the cell. Hits reach only the top of a cell, so a cover under the
+/// stele could never be broken, and the stele never be found.
+bool IsHidden(const std::vector<PanelData>& layers, int cell) {
+    const auto stele = std::ranges::find(layers, PanelType::Stele, &PanelData::paneltype);
+    bool hidden = false;
+    for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
+        if (layer->paneltype != PanelType::Stele_Hide) continue;
+        if (layer < stele) RefuseCell(cell, "the Stele_Hide lies under the Stele, where no hit reaches it");
+        hidden |= layer->defence > 0;
+    }
+    return hidden;
+}
+
 void CheckStelePart(const Stage& stage, int cell, const PanelData& part) {
     const Footprint footprint = FootprintOf(static_cast<SteleType>(part.defence));
     if (footprint.width == 0) RefuseCell(cell, fmt::format("a Stele has no shape {}", part.defence));
@@ -138,8 +152,7 @@ void CheckStelePart(const Stage& stage, int cell, const PanelData& part) {
             if (!other || other->value != part.value || other->defence != part.defence)
                 RefuseCell(cell, fmt::format("the Stele lacks its part on cell {}", *place));
             coversCell |= *place == cell;
-            const PanelData* cover = stage.panels[*place].Find(PanelType::Stele_Hide);
-            hidden |= cover != nullptr && cover->defence > 0;
+            hidden |= IsHidden(stage.panels[*place].listinfo, *place);
         }
     }
     if (!coversCell) RefuseCell(cell, fmt::format("the Stele anchored at {} doesn't reach here", part.value));
