@@ -1,5 +1,6 @@
 #include "ObstacleTest.h"
 #include "match/panels/fixtures/ConveyerBeltPanel.h"
+#include "match/panels/fixtures/MagicColorPanel.h"
 
 namespace snackvolt {
 namespace {
@@ -106,6 +107,17 @@ TEST_F(ObstacleStepTest, ChameleonsAndMagicCellsRecolourAfterASwapOnlyAndTheNewC
         EXPECT_EQ(Gaps(5, 1), Picture{"..ooo"});
         EXPECT_EQ(ColorAt({0, 1}), ColorType::None);
     }
+}
+
+TEST_F(ObstacleStepTest, AMagicCellSpinsWhileItRecoloursAndStopsUpright) {
+    StartStill(StageFrom({"R/MagicColor ."}));
+    const GameObject& look = At({0, 0}).GetPanel<MagicColorPanel>()->m_SpriteRender->Object();
+    BeginMatchAt({0, 7});
+    ASSERT_TRUE(Player::WaitUntil([] { return Match().m_StepType == StepType::MagicColor; }));
+    Player::Wait(0.2);
+    EXPECT_NE(look.localRotation, 0);
+    SettleSoundly();
+    EXPECT_EQ(look.localRotation, 0);
 }
 
 const Legend kBears = {
