@@ -100,6 +100,14 @@ TEST_F(EditorFaults, PaintingFollowsThePanelsAndRefusesWhatDoesNotFit) {
     Paint(1, 0);
     EXPECT_FALSE(Cell(1, 0).Item_Comp) << "a gap holds no piece";
 
+    Choose("Drop", "Drop D");
+    Paint(2, 2);
+    Choose("Cell", "Default_Full");
+    Erase(2, 2);
+    EXPECT_EQ(Cell(2, 2).PanelD_Comp, (PanelLayer{PanelType::Default_Empty, -1}));
+    EXPECT_EQ(Editor().CSD.items[20], ItemType::None);
+    EXPECT_EQ(Editor().CSD.DropDirs[20], std::vector{DROP_DIR::U}) << "a gap keeps no arrows";
+
     const Stage before = Editor().CSD;
     Choose("Cake", "Cake_A");
     Paint(8, 3);
