@@ -49,6 +49,13 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return m_Values.contains(key);
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : m_Values)
+        keys.push_back(key);
+    return keys;
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
     Set(key, value);
 }

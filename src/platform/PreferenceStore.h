@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace snackvolt {
 
@@ -34,6 +35,8 @@ public:
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
+    /// Every key that holds a value, in order.
+    std::vector<std::string> Keys() const;
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);

@@ -149,6 +149,14 @@ TEST_F(StageFile, ThatCannotBePlayedIsRefusedButStillOpensForEditing) {
          [](Stage& stage) {
              Put(stage, 41, {PanelType::Ring, 0});
          }},
+        {"the defence of a IceCream_Block is -2147483648, not -1 to 999",
+         [](Stage& stage) {
+             Put(stage, 41, {PanelType::IceCream_Block, -2147483647 - 1});
+         }},
+        {"the defence of a Wafer_floor is 1000",
+         [](Stage& stage) {
+             Put(stage, 41, {PanelType::Wafer_floor, 1000});
+         }},
         {"Cake_A lacks its Cake_D", [](Stage& stage) { stage.panels[17] = {}; }},
         {"BaubleTree_B lacks its BaubleTree_A", [](Stage& stage) { stage.panels[27] = {}; }},
         {"Cake_A lacks its Cake_B",  // It would wrap round the edge of the board.

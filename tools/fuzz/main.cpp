@@ -6,6 +6,7 @@
 
 #include "core/DataManager.h"
 #include "platform/Log.h"
+#include "trials/InputFuzz.h"
 #include "trials/RandomStage.h"
 #include "trials/StageTrial.h"
 #include "trials/Workers.h"
@@ -19,6 +20,7 @@ struct Request {
     std::uint64_t seed = 1;
     int jobs = CoreCount();
     bool specials = false;
+    bool inputs = false;
     std::string folder = ".";
 };
 
@@ -50,6 +52,32 @@ bool Fuzz(const Request& request) {
     return faults == 0;
 }
 
+/// False if any input was neither accepted nor refused as it should be.
+bool FuzzInputs(const Request& request) {
+    const FuzzSave save;
+    const auto kindOf = [&](int task) {
+        return static_cast<InputKind>((request.seed + task) % static_cast<int>(InputKind::Count));
+    };
+    const auto feed = [&](int task) {
+        return fmt::format("{} {}", NameOf(kindOf(task)), FuzzInput(kindOf(task), request.seed + task, save));
+    };
+
+    int faults = 0;
+    std::map<std::string, int> endings;
+    RunOnWorkers(request.count, request.jobs, feed, [&](int task, const TaskOutcome& outcome) {
+        if (outcome.succeeded) {
+            ++endings[outcome.text];
+            return;
+        }
+        ++faults;
+        Log::Error("Seed {}, a mutated {}: {}", request.seed + task, NameOf(kindOf(task)), outcome.text);
+    });
+
+    std::cout << nlohmann::ordered_json{{"inputs", request.count}, {"faults", faults}, {"endings", endings}}
+              << std::endl;
+    return faults == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,11 +89,14 @@ int main(int argc, char** argv) {
     commandLine.add_option("--jobs", request.jobs, "Processes to use; one for each core by default")
         ->check(CLI::PositiveNumber);
     commandLine.add_flag("--specials", request.specials, "Crowd the boards with special pieces");
+    commandLine.add_flag("--inputs", request.inputs,
+                         "Mutate the stage files, tables, settings, saved rows and server answers instead, "
+                         "each of which must be accepted or refused with the name of its file");
     commandLine.add_option("--out", request.folder, "Where failing stages go")->type_name("DIR");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        return Fuzz(request) ? 0 : 1;
+        return (request.inputs ? FuzzInputs(request) : Fuzz(request)) ? 0 : 1;
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         return 1;

@@ -12,6 +12,10 @@
 namespace snackvolt {
 namespace {
 
+/// What a panel without layers stores, and the most layers that a stage may give one.
+constexpr int kNoDefence = -1;
+constexpr int kMostDefence = 999;
+
 /// The parts of each 2 x 2 object in reading order; the first is its anchor.
 constexpr std::array<PanelType, 4> kBlocks[] = {
     {PanelType::Cake_A, PanelType::Cake_B, PanelType::Cake_C, PanelType::Cake_D},
@@ -164,6 +168,10 @@ void CheckStelePart(const Stage& stage, int cell, const PanelData& part) {
 void CheckLayer(const Stage& stage, int cell, const PanelData& layer) {
     const PanelType type = layer.paneltype;
     if (!IsMember(type)) RefuseCell(cell, fmt::format("there is no paneltype {}", static_cast<int>(type)));
+    // The goals add the layers up, and no panel means anything by a defence below -1.
+    if (layer.defence < kNoDefence || layer.defence > kMostDefence)
+        RefuseCell(cell, fmt::format("the defence of a {} is {}, not -1 to {}", EnumUtil::NameOf(type),
+                                     layer.defence, kMostDefence));
 
     if (type == PanelType::Stele) CheckStelePart(stage, cell, layer);
     CheckBlockPart(stage, cell, type);
