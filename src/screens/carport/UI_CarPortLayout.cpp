@@ -43,7 +43,7 @@ void AddBackground(GameObject& screen, CarPortManager& yard) {
                                   {-272, 232}, {130, 150})
                            .Object();
     AddSprite(sign, "carport_chalkboard");
-    AddText(sign, CarPortText::kHappyHour, Ink(24, kWhite), {0, 30}, {88, 60});
+    AddText(sign, CarPortText::kHappyHour, Ink(22, kWhite), {0, 30}, {92, 60});
 
     yard.SuperSaleIcon = AddIconButton(ground, SNACKVOLT_CLICK(yard, CarPortManager, supersalepop), Tone::Red,
                                        "map_icon_sale", {300, 570}, 88)

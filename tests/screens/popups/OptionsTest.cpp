@@ -119,7 +119,7 @@ TEST_F(OptionsTest, ALanguageReachesTheOptionsAndTheMapAndIsKept) {
     Player::Tap("LanguagePop.de_Click");
     Back();
     LetClose();
-    EXPECT_THAT(Player::Texts(), IsSupersetOf({"Anleitung", "Code eingeben", "Erfolge"}));
+    EXPECT_THAT(Player::Texts(), IsSupersetOf({"Anleitung", "Code eingeben", "Trophäen"}));
     Relaunch();
     EXPECT_EQ(TableDataManager::Instance().currentLanguage, TableDataManager::Language::DE);
 }
