@@ -1,0 +1,155 @@
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "core/DataManager.h"
+#include "core/save/GameData.h"
+#include "core/stage/StageValidation.h"
+#include "core/util/EnumUtil.h"
+#include "design/StageMaker.h"
+#include "harness/BareGame.h"
+#include "match/goals/StageGoals.h"
+
+namespace snackvolt {
+namespace {
+
+int PlayableCells(const Stage& stage) {
+    return static_cast<int>(std::ranges::count_if(
+        stage.panels, [](const Pannels& cell) { return cell.Find(PanelType::Default_Full) != nullptr; }));
+}
+
+TEST(StageDesignTest, DesignsStagesThatTheReaderTakesAtEveryStretch) {
+    for (int number = 21; number <= GameData::kRouteLength; number += 13) {
+        for (const float scale : {0.4f, 1.0f, 3.0f}) {
+            Stage stage = DesignStage(number, 5, scale, ShapeKind::Count).stage;
+            SCOPED_TRACE(testing::Message() << "stage " << number << " at " << scale);
+            EXPECT_NO_THROW(ValidateStage(stage));
+            EXPECT_GE(PlayableCells(stage), 40);
+            DeriveGoals(stage);
+            EXPECT_FALSE(stage.missionInfo.empty());
+        }
+    }
+}
+
+TEST(StageDesignTest, BringsInNoMechanicBeforeItsIntroduction) {
+    const auto usesBelts = [](const Stage& stage) {
+        return std::ranges::any_of(stage.panels,
+                                   [](const Pannels& cell) { return cell.Find(PanelType::ConveyerBelt); });
+    };
+    bool seenAfter = false;
+    for (int number = 21; number <= 200; ++number) {
+        const bool belts = usesBelts(DesignStage(number, 1, 1, ShapeKind::Count).stage);
+        if (number < 123) {
+            EXPECT_FALSE(belts) << number;
+        }
+        seenAfter |= belts;
+    }
+    EXPECT_TRUE(seenAfter);
+}
+
+TEST(StageDesignTest, AvoidsTheShapeOfTheStageBefore) {
+    for (int number = 30; number < 60; ++number) {
+        const ShapeKind before = DesignStage(number, 1, 1, ShapeKind::Count).shape;
+        EXPECT_NE(DesignStage(number, 1, 1, before).shape, before) << number;
+    }
+}
+
+TEST(StageDesignTest, SetsAnEasyStageAfterEachHardOne) {
+    for (int number = 21; number < GameData::kRouteLength; ++number) {
+        const float rate = TargetWinRate(number);
+        EXPECT_GE(rate, number <= 100 ? 0.55f : 0.25f) << number;
+        if (rate < 0.5f) {
+            EXPECT_GT(TargetWinRate(number + 1), rate) << number;
+        }
+    }
+}
+
+/// Everything that the route ships, read as the game reads it.
+class ShippedStagesTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const BareGame game;
+        for (int number = 1; number <= GameData::kRouteLength; ++number)
+            stages[number] = DataManager::LoadStage(number);
+        for (int part = 0; part < std::ssize(GameData::kPartSizes); ++part) {
+            for (int level = 0; level < 5; ++level) {
+                const int number = GameData::kMissionStageBase + 1 + 10 * part + level;
+                stages[number] = DataManager::LoadStage(number);
+            }
+        }
+    }
+    static void TearDownTestSuite() { stages.clear(); }
+
+    /// How many stages show or drop a kind of piece.
+    static int StagesWith(ItemType type) {
+        return static_cast<int>(std::ranges::count_if(stages, [&](const auto& entry) {
+            const Stage& stage = entry.second;
+            if (std::ranges::count(stage.items, type) > 0) return true;
+            switch (type) {
+                case ItemType::Donut: return stage.Donut_MaxExist > 0;
+                case ItemType::Spiral: return stage.Spiral_MaxExist > 0;
+                case ItemType::TimeBomb: return stage.TimeBomb_MaxExist > 0;
+                case ItemType::Mystery: return stage.Mystery_MaxExist > 0;
+                case ItemType::Chameleon: return stage.Chameleon_MaxExist > 0;
+                case ItemType::Key: return stage.Key_MaxExist > 0;
+                case ItemType::JellyBear: return stage.Bear_MaxExist > 0;
+                default: break;
+            }
+            if (!IsFood(type)) return false;
+            const auto kind =
+                static_cast<MissionKind>(static_cast<int>(MissionKind::StrawberryCake) +
+                                         static_cast<int>(type) - static_cast<int>(ItemType::Misson_Food1));
+            return std::ranges::count(stage.missionInfo, kind, &MissionInfo::kind) > 0;
+        }));
+    }
+
+    static inline std::map<int, Stage> stages;
+};
+
+TEST_F(ShippedStagesTest, EveryStageIsThereAndNoTwoLookAlike) {
+    EXPECT_EQ(stages.size(), 535u);
+    std::map<std::string, int> layouts;
+    for (const auto& [number, stage] : stages) {
+        Stage board;
+        board.panels = stage.panels;
+        board.items = stage.items;
+        board.DropDirs = stage.DropDirs;
+        const auto [place, fresh] = layouts.emplace(DataManager::Serialize(board), number);
+        EXPECT_TRUE(fresh) << "stage " << number << " looks like stage " << place->second;
+        EXPECT_GE(stage.limit_Move, 15) << number;
+        EXPECT_LE(stage.limit_Move, 45) << number;
+        EXPECT_LT(stage.scoreStar1, stage.scoreStar2) << number;
+        EXPECT_LT(stage.scoreStar2, stage.scoreStar3) << number;
+    }
+}
+
+TEST_F(ShippedStagesTest, UseEveryKindOfPanelPieceAndGoalThreeTimes) {
+    std::map<PanelType, std::set<int>> panels;
+    std::map<MissionKind, std::set<int>> goals;
+    for (const auto& [number, stage] : stages) {
+        for (const Pannels& cell : stage.panels) {
+            for (const PanelData& layer : cell.listinfo)
+                panels[layer.paneltype].insert(number);
+        }
+        for (const MissionInfo& goal : stage.missionInfo)
+            goals[goal.kind].insert(number);
+    }
+    for (const PanelType type : EnumUtil::GetValues<PanelType>())
+        EXPECT_GE(panels[type].size(), 3u) << EnumUtil::NameOf(type);
+    for (const MissionKind kind : EnumUtil::GetValues<MissionKind>()) {
+        if (kind != MissionKind::None) {
+            EXPECT_GE(goals[kind].size(), 3u) << EnumUtil::NameOf(kind);
+        }
+    }
+    for (const ItemType type : EnumUtil::GetValues<ItemType>()) {
+        const bool placeable = type != ItemType::None && type != ItemType::CondItem_Last &&
+                               type != ItemType::BonusCross && type != ItemType::BonusBomb;
+        if (placeable) {
+            EXPECT_GE(StagesWith(type), 3) << EnumUtil::NameOf(type);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace snackvolt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "design/StageMaker.h"
+
+namespace snackvolt {
+
+/// A generated stage whose moves and stars are set from the bot's play, with what that play came to.
+struct TunedStage {
+    Stage stage;
+    std::string theme;
+    float goalScale = 1;
+    float target = 0;   ///< The share of plays that it should be won in.
+    float winRate = 0;  ///< The share won at the moves that it was given, on seeds that the tuning never saw.
+    float threeStars = 0;  ///< Of the wins, the share with three stars.
+    float twoStars = 0;    ///< Of the wins, the share with two or more.
+};
+
+/// Designs a stage and lets the bot play it `plays` times at a time, stretching its goals and choosing its
+/// moves until the wins come near the stage's target. Needs a process of its own, like PlayStage.
+TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays);
+
+}  // namespace snackvolt
