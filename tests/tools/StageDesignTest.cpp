@@ -59,8 +59,8 @@ TEST(StageDesignTest, SetsAnEasyStageAfterEachHardOne) {
     for (int number = 21; number < GameData::kRouteLength; ++number) {
         const float rate = TargetWinRate(number);
         EXPECT_GE(rate, number <= 100 ? 0.55f : 0.25f) << number;
-        if (rate < 0.5f) {
-            EXPECT_GT(TargetWinRate(number + 1), rate) << number;
+        if (rate <= 0.35f) {
+            EXPECT_GE(TargetWinRate(number + 1), 0.7f) << number;
         }
     }
 }
@@ -132,7 +132,10 @@ TEST_F(ShippedStagesTest, UseEveryKindOfPanelPieceAndGoalThreeTimes) {
             for (const PanelData& layer : cell.listinfo)
                 panels[layer.paneltype].insert(number);
         }
-        for (const MissionInfo& goal : stage.missionInfo)
+        // Steles bring a goal of their own.
+        Stage derived = stage;
+        DeriveGoals(derived);
+        for (const MissionInfo& goal : derived.missionInfo)
             goals[goal.kind].insert(number);
     }
     for (const PanelType type : EnumUtil::GetValues<PanelType>())

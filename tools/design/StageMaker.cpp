@@ -35,6 +35,9 @@ constexpr Introduction kIntroductions[] = {
 
 /// How many stages after its introduction a mechanic stays the likeliest theme.
 constexpr int kFreshStages = 10;
+/// Past this stage, every eighth stage also orders special pieces.
+constexpr int kSpecialOrdersFrom = 100;
+constexpr int kSpecialOrderSpacing = 8;
 /// From this stretch of the goals on, a stage gets a further goal, and six colours.
 constexpr float kExtraGoalScale = 1.7f;
 constexpr float kSixColourScale = 2.4f;
@@ -105,6 +108,10 @@ public:
             AddColourGoals(m_Random.Range(1, 3));
             if (m_Number > 60 && Percent(25)) AddSpecialOrders();
         }
+        // Now and then an order of special pieces comes on top, so that every kind is asked for somewhere.
+        if (m_Number > kSpecialOrdersFrom && m_Number % kSpecialOrderSpacing == 3 &&
+            m_Stage.missionInfo.size() < 3)
+            AddSpecialOrders();
         // A board that is too easy for its mechanics gets an order of colours on top.
         if (m_Scale >= kExtraGoalScale && m_Stage.missionInfo.size() < 3) AddColourGoals(1);
         Finish();
@@ -392,17 +399,18 @@ private:
     void PlaceGifts() {
         constexpr ItemType kGifts[] = {ItemType::Line_X, ItemType::Line_Y,    ItemType::Line_C,
                                        ItemType::Bomb,   ItemType::Butterfly, ItemType::Rainbow};
-        const ItemType gift = m_Random.Pick(kGifts);
+        const ItemType gift = kGifts[(m_Number / kSpecialOrderSpacing + Between(0, 1)) % std::size(kGifts)];
         Scatter(gift, gift == ItemType::Rainbow ? ColorType::None : ColorType::Rnd, 1);
     }
 
     void AddSpecialOrders() {
-        if (Percent(60)) PlaceGifts();
+        if (Percent(70)) PlaceGifts();
         const int reach = std::clamp(4 + static_cast<int>(Depth() * 1.4f * std::size(kSpecialOrders)), 4,
                                      static_cast<int>(std::size(kSpecialOrders)));
         const int goals = Between(1, 2);
         for (int index = 0; index < goals; ++index) {
-            const int order = Between(0, reach - 1);
+            // Stages take turns at the kinds within reach, so that each is asked for somewhere.
+            const int order = (m_Number / kSpecialOrderSpacing + index * 5 + Between(0, 1)) % reach;
             const MissionKind kind = kSpecialOrders[order];
             const int count = order < 3 ? Between(3, 6) : order < 10 ? Between(1, 3) : 1;
             AddGoal(MissionType::OrderS, kind, Scaled(count));

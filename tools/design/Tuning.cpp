@@ -20,6 +20,10 @@ constexpr float kEasier = 0.75f;
 constexpr float kHarder = 1.35f;
 constexpr float kLeastScale = 0.4f;
 constexpr float kMostScale = 3.5f;
+/// The fewest wins that a stage may come to, and how often a board is designed anew to reach them.
+constexpr float kLeastWinRate = 0.15f;
+constexpr int kRedesigns = 4;
+constexpr std::uint64_t kRedesignStep = 104'729;
 /// The step to another board when smaller goals don't help.
 constexpr std::uint64_t kReseed = 7919;
 /// How far the wins may miss their target before the goals are stretched.
@@ -43,11 +47,12 @@ T Quantile(const std::vector<T>& sorted, float share) {
     return sorted[index];
 }
 
-/// The share of plays on the tuning seeds that are won.
-float WinShare(const Stage& stage, int plays) {
+/// The share of plays that are won. Each measurement takes seeds of its own, so that no choice is made to fit
+/// the luck of a few.
+float WinShare(const Stage& stage, int plays, std::uint64_t& nextSeed) {
     int wins = 0;
     for (int play = 0; play < plays; ++play)
-        wins += PlayStage(stage, play + 1, {.skipBonusTime = true}).IsWon() ? 1 : 0;
+        wins += PlayStage(stage, nextSeed++, {.skipBonusTime = true}).IsWon() ? 1 : 0;
     return static_cast<float>(wins) / static_cast<float>(plays);
 }
 
@@ -95,14 +100,14 @@ void SetStars(TunedStage& tuned, int plays) {
     tuned.twoStars = share(stage.scoreStar2);
 }
 
-}  // namespace
-
-TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays) {
+/// One design of the stage, tuned.
+TunedStage TuneOnce(int number, std::uint64_t seed, ShapeKind avoid, int plays) {
     TunedStage tuned;
     tuned.target = TargetWinRate(number);
     const int needed = std::max(1, static_cast<int>(std::ceil(tuned.target * plays)));
 
     float scale = 1;
+    std::uint64_t nextSeed = 1;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         Draft draft = DesignStage(number, seed, scale, avoid);
         tuned = {draft.stage, draft.theme, scale, tuned.target};
@@ -117,7 +122,7 @@ TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays)
         stage.limit_Move = kMostMoves;
         std::vector<int> movesOfWins;
         for (int play = 0; play < plays; ++play) {
-            const TrialResult result = PlayStage(stage, play + 1, {.skipBonusTime = true});
+            const TrialResult result = PlayStage(stage, nextSeed++, {.skipBonusTime = true});
             if (result.IsWon()) movesOfWins.push_back(result.movesUsed);
         }
         std::ranges::sort(movesOfWins);
@@ -142,7 +147,7 @@ TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays)
         float bestMiss = 2, share = 0;
         for (int step = 0; step < kCorrections; ++step) {
             stage.limit_Move = moves;
-            const float played = WinShare(stage, plays);
+            const float played = WinShare(stage, plays, nextSeed);
             const float miss = played - tuned.target;
             if (std::abs(miss) < bestMiss) best = moves, bestMiss = std::abs(miss), share = played;
             if (std::abs(miss) <= kTolerance) break;
@@ -170,6 +175,17 @@ TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays)
         break;
     }
     SetStars(tuned, plays);
+    return tuned;
+}
+}  // namespace
+
+TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays) {
+    // A board that the bot can hardly ever win, whatever its goals, gives way to another.
+    TunedStage tuned;
+    for (int round = 0; round < kRedesigns; ++round) {
+        tuned = TuneOnce(number, seed + round * kRedesignStep, avoid, plays);
+        if (tuned.winRate >= kLeastWinRate) break;
+    }
     return tuned;
 }
 

@@ -1,4 +1,6 @@
 #include <iostream>
+#include <numeric>
+#include <optional>
 #include <set>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +17,9 @@
 using namespace snackvolt;
 
 namespace {
+
+constexpr int kDuplicateRounds = 5;
+constexpr std::uint64_t kDuplicateReseed = 31;
 
 struct Request {
     std::vector<int> stages{1, GameData::kRouteLength};
@@ -91,32 +96,61 @@ int main(int argc, char** argv) {
     commandLine.add_option("--out", request.out, "The folder to write the stages into");
     CLI11_PARSE(commandLine, argc, argv);
 
-    const std::vector<Plan> plans = PlanStages(request);
-    std::vector<std::optional<TunedStage>> tuned(plans.size());
+    std::vector<Plan> plans = PlanStages(request);
+    std::vector<std::optional<nlohmann::json>> results(plans.size());
     bool sound = true;
-    const auto tune = [&](int task) {
-        const Plan& plan = plans[task];
-        const TunedStage result = TuneStage(plan.number, plan.seed, plan.avoid, request.plays);
-        return nlohmann::json{{"stage", DataManager::Serialize(result.stage)},
-                              {"theme", result.theme},
-                              {"scale", result.goalScale},
-                              {"target", result.target},
-                              {"winRate", result.winRate},
-                              {"twoStars", result.twoStars},
-                              {"threeStars", result.threeStars}}
-            .dump();
+
+    // Tunes the stages of the list, each in a process of its own.
+    const auto tuneAll = [&](const std::vector<int>& list) {
+        const auto tune = [&](int task) {
+            const Plan& plan = plans[list[task]];
+            const TunedStage result = TuneStage(plan.number, plan.seed, plan.avoid, request.plays);
+            return nlohmann::json{{"stage", DataManager::Serialize(result.stage)},
+                                  {"theme", result.theme},
+                                  {"scale", result.goalScale},
+                                  {"target", result.target},
+                                  {"winRate", result.winRate},
+                                  {"twoStars", result.twoStars},
+                                  {"threeStars", result.threeStars}}
+                .dump();
+        };
+        const auto report = [&](int task, const TaskOutcome& outcome) {
+            if (outcome.succeeded) {
+                results[list[task]] = nlohmann::json::parse(outcome.text);
+            } else {
+                Log::Error("Stage {}: {}", plans[list[task]].number, outcome.text);
+                sound = false;
+            }
+        };
+        RunOnWorkers(static_cast<int>(list.size()), request.jobs, tune, report);
     };
-    const auto report = [&](int task, const TaskOutcome& outcome) {
-        const int number = plans[task].number;
-        if (!outcome.succeeded) {
-            Log::Error("Stage {}: {}", number, outcome.text);
-            sound = false;
-            return;
+
+    std::vector<int> list(plans.size());
+    std::iota(list.begin(), list.end(), 0);
+    tuneAll(list);
+    // Tuning may redesign a board, so one can come out like another; the later one is designed again.
+    for (int round = 0; round < kDuplicateRounds; ++round) {
+        std::set<std::string> layouts;
+        list.clear();
+        for (std::size_t index = 0; index < plans.size(); ++index) {
+            if (!results[index]) continue;
+            const Stage stage =
+                DataManager::Deserialize<Stage>((*results[index])["stage"].get<std::string>());
+            if (layouts.insert(Layout(stage)).second) continue;
+            plans[index].seed += kDuplicateReseed;
+            list.push_back(static_cast<int>(index));
         }
-        const nlohmann::json result = nlohmann::json::parse(outcome.text);
+        if (list.empty()) break;
+        tuneAll(list);
+    }
+
+    std::vector<std::optional<Stage>> tuned(plans.size());
+    for (std::size_t index = 0; index < plans.size(); ++index) {
+        if (!results[index]) continue;
+        const nlohmann::json& result = *results[index];
         const Stage stage = DataManager::Deserialize<Stage>(result["stage"].get<std::string>());
-        const std::string path = fmt::format("{}/{}.txt", request.out, number);
-        DataManager::SaveToFile(path, stage);
+        const int number = plans[index].number;
+        DataManager::SaveToFile(fmt::format("{}/{}.txt", request.out, number), stage);
         std::cout << nlohmann::ordered_json{{"stage", number},
                                             {"theme", result["theme"]},
                                             {"moves", stage.limit_Move},
@@ -126,16 +160,15 @@ int main(int argc, char** argv) {
                                             {"threeStars", result["threeStars"]},
                                             {"scale", result["scale"]}}
                   << std::endl;
-        tuned[task] = TunedStage{stage};
-    };
-    RunOnWorkers(static_cast<int>(plans.size()), request.jobs, tune, report);
+        tuned[index] = stage;
+    }
 
     // The route's record of each stage's goal family.
     const std::string worldPath = request.out + "/World/WorldData.txt";
     WorldData world = DataManager::LoadFromFile<WorldData>(worldPath);
     for (std::size_t index = 0; index < plans.size(); ++index) {
         if (tuned[index] && plans[index].number <= GameData::kRouteLength)
-            world.m_DicMissionType[plans[index].number] = tuned[index]->stage.missionType;
+            world.m_DicMissionType[plans[index].number] = tuned[index]->missionType;
     }
     DataManager::SaveToFile(worldPath, world);
     return sound ? 0 : 1;
