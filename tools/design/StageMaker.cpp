@@ -35,9 +35,10 @@ constexpr Introduction kIntroductions[] = {
 
 /// How many stages after its introduction a mechanic stays the likeliest theme.
 constexpr int kFreshStages = 10;
-/// Past this stage, every eighth stage also orders special pieces.
+constexpr int kMostGoals = 3;
+/// Past this stage, every sixth stage also orders special pieces.
 constexpr int kSpecialOrdersFrom = 100;
-constexpr int kSpecialOrderSpacing = 8;
+constexpr int kSpecialOrderSpacing = 6;
 /// From this stretch of the goals on, a stage gets a further goal, and six colours.
 constexpr float kExtraGoalScale = 1.7f;
 constexpr float kSixColourScale = 2.4f;
@@ -111,7 +112,7 @@ public:
         // Now and then an order of special pieces comes on top, so that every kind is asked for somewhere.
         if (m_Number > kSpecialOrdersFrom && m_Number % kSpecialOrderSpacing == 3 &&
             m_Stage.missionInfo.size() < 3)
-            AddSpecialOrders();
+            AddSpecialOrders(/*forced=*/true);
         // A board that is too easy for its mechanics gets an order of colours on top.
         if (m_Scale >= kExtraGoalScale && m_Stage.missionInfo.size() < 3) AddColourGoals(1);
         Finish();
@@ -296,6 +297,8 @@ private:
 
     // Goals.
     void AddGoal(MissionType type, MissionKind kind, int count) {
+        // The goal bar has four places, and steles take one of their own.
+        if (std::ssize(m_Stage.missionInfo) >= kMostGoals) return;
         for (const MissionInfo& goal : m_Stage.missionInfo) {
             if (goal.kind == kind) return;
         }
@@ -399,18 +402,19 @@ private:
     void PlaceGifts() {
         constexpr ItemType kGifts[] = {ItemType::Line_X, ItemType::Line_Y,    ItemType::Line_C,
                                        ItemType::Bomb,   ItemType::Butterfly, ItemType::Rainbow};
-        const ItemType gift = kGifts[(m_Number / kSpecialOrderSpacing + Between(0, 1)) % std::size(kGifts)];
+        const ItemType gift = kGifts[(m_Number / kSpecialOrderSpacing) % std::size(kGifts)];
         Scatter(gift, gift == ItemType::Rainbow ? ColorType::None : ColorType::Rnd, 1);
     }
 
-    void AddSpecialOrders() {
-        if (Percent(70)) PlaceGifts();
-        const int reach = std::clamp(4 + static_cast<int>(Depth() * 1.4f * std::size(kSpecialOrders)), 4,
+    /// `forced` orders come round at fixed stages and always ask for two kinds, in turn along the route.
+    void AddSpecialOrders(bool forced = false) {
+        if (forced || Percent(70)) PlaceGifts();
+        const int reach = std::clamp(4 + static_cast<int>(Depth() * 3 * std::size(kSpecialOrders)), 4,
                                      static_cast<int>(std::size(kSpecialOrders)));
-        const int goals = Between(1, 2);
+        const int goals = forced ? 2 : Between(1, 2);
         for (int index = 0; index < goals; ++index) {
             // Stages take turns at the kinds within reach, so that each is asked for somewhere.
-            const int order = (m_Number / kSpecialOrderSpacing + index * 5 + Between(0, 1)) % reach;
+            const int order = (m_Number / kSpecialOrderSpacing + index * 5) % reach;
             const MissionKind kind = kSpecialOrders[order];
             const int count = order < 3 ? Between(3, 6) : order < 10 ? Between(1, 3) : 1;
             AddGoal(MissionType::OrderS, kind, Scaled(count));
@@ -447,7 +451,7 @@ private:
         m_Stage.food_Interval = 1;
         m_Stage.food_SpawnCnt = 1;
         const int kinds = m_Number > 120 && Percent(40) ? 2 : 1;
-        const int first = Between(0, 5);
+        const int first = m_Number / 3 % std::ssize(kFoods);
         for (int index = 0; index < kinds; ++index)
             AddGoal(MissionType::Food, kFoods[(first + index * 2) % 6], Scaled(Between(3, 5)));
         m_Stage.isFoodMission = true;
@@ -763,7 +767,7 @@ private:
 
     void PlaceMixedCreators() {
         // Creators along the top edge, each dropping its own mixture.
-        const PanelType left = m_Random.Pick(kCreators);
+        const PanelType left = kCreators[m_Number / 2 % std::size(kCreators)];
         const PanelType middle = m_Random.Pick(kCreators);
         std::vector<std::pair<int, PanelType>> creators{{1, left}, {kSide / 2, middle}};
         for (const auto& [x, type] : creators) {

@@ -22,7 +22,7 @@ constexpr float kLeastScale = 0.4f;
 constexpr float kMostScale = 3.5f;
 /// The fewest wins that a stage may come to, and how often a board is designed anew to reach them.
 constexpr float kLeastWinRate = 0.15f;
-constexpr int kRedesigns = 4;
+constexpr int kRedesigns = 8;
 constexpr std::uint64_t kRedesignStep = 104'729;
 /// The step to another board when smaller goals don't help.
 constexpr std::uint64_t kReseed = 7919;
