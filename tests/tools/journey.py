@@ -3,9 +3,9 @@
 
     journey.py DRIVE               the whole loop: tutorial, three stages, a loss with a continue, giving up,
                                    pausing, quitting to the map, replaying stage 1, and a restart
-    journey.py DRIVE --kills N     the first five stages again, with the game killed up to N times at random
-                                   moments; each launch must show every finished result, paid once, and the
-                                   gold box of stage 5 paid once
+    journey.py DRIVE --kills N     the first five stages again, with the game killed at random moments, and
+                                   new players after them until it has been killed N times; each launch must
+                                   show every finished result, paid once, and the gold box of stage 5 paid once
 
 Only real input reaches the game: taps on buttons that a pointer can reach, swaps, the back key and waiting.
 The one shortcut is the cheat panel's "Lose" button, which fails a stage as running out of moves would.
@@ -230,8 +230,19 @@ def advance(game):
     return "wait 0.5"
 
 
-def journey_with_kills(drive, folder, kills, seed):
+def journey_with_kills(drive, kills, seed):
+    """New players, one after another, until the game has been killed `kills` times."""
     rng = random.Random(seed)
+    killed = players = 0
+    while killed < kills or players == 0:
+        with tempfile.TemporaryDirectory(prefix="journey-") as folder:
+            killed += first_stages_with_kills(drive, folder, kills - killed, rng)
+        players += 1
+    print(f"journey: {killed} kills over {players} new players", file=sys.stderr)
+
+
+def first_stages_with_kills(drive, folder, kills, rng):
+    """Plays the first stages from an empty folder, killing the game up to `kills` times. Returns the kills."""
     saved = 0  # Stages whose result has been seen on screen.
     killed = 0
     while True:
@@ -244,7 +255,7 @@ def journey_with_kills(drive, folder, kills, seed):
         check(state["gold"] in golds_for(frontier, state["stars"]), "each result and gold box is paid exactly once", state)
         if frontier >= KILL_STAGES:
             game.quit()
-            return
+            return killed
         # Play on, and die after a random number of steps, between commands or in the middle of one.
         steps = rng.randrange(3, 14) if killed < kills else 10_000
         for step in range(steps):
@@ -274,10 +285,10 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
     try:
-        with tempfile.TemporaryDirectory(prefix="journey-") as folder:
-            if arguments.kills:
-                journey_with_kills(arguments.drive, folder, arguments.kills, arguments.seed)
-            else:
+        if arguments.kills:
+            journey_with_kills(arguments.drive, arguments.kills, arguments.seed)
+        else:
+            with tempfile.TemporaryDirectory(prefix="journey-") as folder:
                 whole_journey(arguments.drive, folder)
     except Failure as failure:
         print(f"journey: {failure}", file=sys.stderr)

@@ -128,9 +128,10 @@ std::vector<double> MeasureWorldMap() {
     return meter.Figures();
 }
 
-// It covers the first stage of a day.
+// It covers the first stage of a day. As on the other screens, the frame that first draws it is not counted.
 std::vector<double> MeasureScratchCard() {
     FrameMeter meter;
+    meter.GetRenderer().DrawFrame();
     for (int frame = 0; frame < kCalmSeconds * Time::kFramesPerSecond; ++frame)
         meter.RunFrame();
     return meter.Figures();
