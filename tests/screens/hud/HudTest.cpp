@@ -1,7 +1,9 @@
 #include "StageScreenTest.h"
+#include "core/tables/TableDataManager.h"
 #include "engine/Port.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/text/LabelAudit.h"
 #include "harness/StagePlayer.h"
 #include "screens/hud/BonusOffers.h"
 #include "screens/hud/GoalItem.h"
@@ -14,6 +16,7 @@ namespace snackvolt {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using HudTest = StageScreenTest;
 
 /// Swapping (2, 1) upwards bursts three reds.
@@ -238,6 +241,35 @@ TEST_F(HudTest, DebugButtonsComeOnlyWithTheCheatSetting) {
     Start(ThreeReds());
     Player::Tap(kLose);
     EXPECT_TRUE(Popups().IsOpen(PopupType::GameContinue));
+}
+
+TEST_F(HudTest, EveryWordAndBoosterHintFitsInEveryLanguage) {
+    for (const char* language : {"en", "ja", "zh_TW", "zh_CN", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        Relaunch();
+        TableDataManager::Instance().LocalTextSetting(language);
+        Start(ThreeReds(), 5);
+        Player::SkipTutorial();
+        EXPECT_THAT(AuditLabels(), IsEmpty()) << "with the boosters locked";
+
+        Start(ThreeReds());
+        for (const CashItem booster : {CashItem::Hammer, CashItem::Bomb, CashItem::Lightning}) {
+            Hud().CashItemSelect(booster);
+            Player::Wait(0.5);
+            EXPECT_THAT(AuditLabels(), IsEmpty()) << "aiming booster " << static_cast<int>(booster);
+            Hud().CashItemSelect(CashItem::None);
+        }
+        for (int combo = 4; combo <= 9; ++combo) {
+            Hud().ComboText(combo);
+            Player::Wait(0.5);
+            EXPECT_THAT(AuditLabels(), IsEmpty()) << "combo " << combo;
+            Player::Wait(2);
+        }
+        Hud().ShufflingText();
+        Hud().BonusTime();
+        Player::Wait(0.5);
+        EXPECT_THAT(AuditLabels(), IsEmpty()) << "shuffle and bonus time";
+    }
 }
 
 TEST_F(HudTest, AnUnknownSkinShowsTheDefault) {
