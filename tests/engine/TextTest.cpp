@@ -68,12 +68,14 @@ TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
         const char* lines;
     } kCases[] = {
         {"aa bb  cc", 0.1f, "aa|bb|cc|"},
-        {"aa bb cc", 2.5f, "aa bb|cc|"},
+        {"aa bb cc", 2.5f, "aa|bb cc|"},
         {"a\n\nb", 9, "a||b|"},
         {"Extra-Zug -5", 0.1f, "Extra-|Zug|-5|"},
         {"« Bravo ! » oui", 0.1f, "« Bravo ! »|oui|"},
         {"消除三个，得分。", 4.1f, "消除三|个，得|分。|"},
         {"あ「いっ」100個", 0.1f, "あ|「いっ」|100|個|"},
+        {"いま見られる動画はありません。", 14.1f, "いま見られる動画|はありません。|"},
+        {"Tap a tile to blast its row and column!", 10, "Tap a tile to blast|its row and column!|"},
     };
     for (const auto& one : kCases) {
         const std::u32string text = Utf8::Decode(one.text);

@@ -13,6 +13,8 @@ constexpr char32_t kWideSpace = U'\u3000';
 constexpr std::u32string_view kNeverFirst =
     U"!?.,:;)]%»…、。，．：；！？）」』】〉》・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"([«（「『【〈《";
+/// How closely the evenest width is sought, as halvings of the full width.
+constexpr int kEvenningSteps = 14;
 
 bool IsAmong(char32_t letter, std::u32string_view letters) {
     return letters.find(letter) != letters.npos;
@@ -62,13 +64,33 @@ void BreakParagraph(std::u32string_view text, float width, std::vector<TextLine>
     lines.push_back(Measured(text));
 }
 
+// A paragraph keeps as many lines as it needs at its full width, but takes the narrowest width that still
+// gives it no more, so that its lines come out even and no word is left alone on the last.
+void BreakEvenly(std::u32string_view text, float width, std::vector<TextLine>& lines) {
+    std::vector<TextLine> greedy;
+    BreakParagraph(text, width, greedy);
+    if (greedy.size() > 1) {
+        float tooNarrow = 0;
+        float wideEnough = width;
+        for (int step = 0; step < kEvenningSteps; ++step) {
+            const float middle = (tooNarrow + wideEnough) / 2;
+            std::vector<TextLine> trial;
+            BreakParagraph(text, middle, trial);
+            (trial.size() > greedy.size() ? tooNarrow : wideEnough) = middle;
+        }
+        greedy.clear();
+        BreakParagraph(text, wideEnough, greedy);
+    }
+    lines.insert(lines.end(), greedy.begin(), greedy.end());
+}
+
 }  // namespace
 
 std::vector<TextLine> BreakIntoLines(std::u32string_view text, float width) {
     std::vector<TextLine> lines;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(U'\n', start), text.size());
-        BreakParagraph(text.substr(start, end - start), width, lines);
+        BreakEvenly(text.substr(start, end - start), width, lines);
         start = end + 1;
     }
     return lines;

@@ -13,6 +13,7 @@ struct TextLine {
 
 /// Breaks a text at its line feeds, and wherever else a line would be wider than `width`: at a space, after a
 /// hyphen, or between Chinese or Japanese letters. A word is never split, so a line may still be too wide.
+/// The lines of a paragraph are made as even as its number of lines allows.
 std::vector<TextLine> BreakIntoLines(std::u32string_view text, float width);
 
 /// A space of any kind, which takes room but isn't drawn.
