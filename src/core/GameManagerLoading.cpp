@@ -7,6 +7,7 @@
 #include "core/tables/TableDataManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/Port.h"
+#include "services/ads/AdsFront.h"
 #include "services/wrappers/EventLogManager.h"
 
 namespace snackvolt {
@@ -95,6 +96,8 @@ void GameManager::GameSetting() {
     if (!m_GameData.AdsFreeChk) {
         GameResultAddChk();
         ResumeAdsTimechk();
+    } else {
+        AdsFront::RemoveAds();
     }
     if (clocks.AddFreeCheck()) m_addfreedisplaychk = true;
     if (clocks.MissionDayChk()) {

@@ -13,6 +13,7 @@ struct FakeAdScreen final : Component, AdPresenter {
     void ShowAdCard(AdKind, float, Action closeEarly) override { close = std::move(closeEarly); }
     void HideAdCard() override { close = {}; }
     void ShowAdBanner(BannerPosition) override { showsBanner = true; }
+    void HideAdBanner() override { showsBanner = false; }
 
     Action close;  ///< Set while the card is up.
     bool showsBanner = false;
@@ -142,6 +143,24 @@ TEST_F(AdsTest, WithoutAVideoAnInterstitialPaysAtOnce) {
     EXPECT_TRUE(offer());
     EXPECT_FALSE(offer());
     EXPECT_EQ(outcomes, "+");
+}
+
+TEST_F(AdsTest, RemovedAdsTakeTheBannerDownAndKeepItAndTheInterstitialsAway) {
+    LaunchWithRealAds();
+    Player::RunFrames(3 * 60);
+    ASSERT_TRUE(card.showsBanner);
+    ADController& glue = ADController::Instance();
+    glue.SetValues();  // A fetch completes: its banner is on the way.
+    AdsFront::RemoveAds();
+    EXPECT_FALSE(card.showsBanner) << "at once";
+
+    glue.SetValues();
+    glue.UIInterShow();
+    glue.UIInterShow();
+    Player::RunFrames(60);
+    EXPECT_FALSE(card.showsBanner);
+    EXPECT_FALSE(card.close) << "an interstitial is up";
+    EXPECT_EQ(TimesAsked("show interstitial"), 0);
 }
 
 TEST_F(AdsTest, AFailedInterstitialLoadIsRetriedLessAndLessOften) {

@@ -134,6 +134,7 @@ void AddBackToTruck(WorldMapUI& hud) {
     Kit::AddIconButton(holder, SNACKVOLT_CLICK(hud, WorldMapUI, MyTruckPostionClick), Kit::Tone::Red,
                        "icon_pin", {}, 92);
     Kit::PopIn(holder);
+    Kit::RiseWithMenuBar(holder);
     hud.mytruckpostion = &holder;
 }
 

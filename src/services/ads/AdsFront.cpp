@@ -21,11 +21,16 @@ bool AdsFront::IsInterstitialReady() {
 }
 
 void AdsFront::ShowInterstitial() {
-    if (*adActive) Services::Instance().ads.ShowInterstitial();
+    if (*adActive && !*adsRemoved) Services::Instance().ads.ShowInterstitial();
 }
 
 void AdsFront::LoadBanner(BannerPosition position) {
-    if (*adActive) Services::Instance().ads.LoadBanner(position);
+    if (*adActive && !*adsRemoved) Services::Instance().ads.LoadBanner(position);
+}
+
+void AdsFront::RemoveAds() {
+    adsRemoved = true;
+    if (Services* services = Services::FindInstance()) services->ads.HideBanner();
 }
 
 }  // namespace snackvolt

@@ -17,6 +17,7 @@ public:
     virtual void HideAdCard() = 0;
     /// May be called again while the banner is up.
     virtual void ShowAdBanner(BannerPosition position) = 0;
+    virtual void HideAdBanner() = 0;
 
 protected:
     ~AdPresenter() = default;

@@ -60,9 +60,17 @@ void LocalAds::ShowInterstitial() {
 
 void LocalAds::LoadBanner(BannerPosition position) {
     Record(position == BannerPosition::Bottom ? "load bottom banner" : "load top banner");
-    AnswerLater([position] {
+    m_WantsBanner = true;
+    AnswerLater([this, position] {
+        if (!m_WantsBanner) return;
         if (AdPresenter* presenter = Port<AdPresenter>::Find()) presenter->ShowAdBanner(position);
     });
+}
+
+void LocalAds::HideBanner() {
+    Record("hide banner");
+    m_WantsBanner = false;
+    if (AdPresenter* presenter = Port<AdPresenter>::Find()) presenter->HideAdBanner();
 }
 
 Routine LocalAds::Co_RewardedVideo() {

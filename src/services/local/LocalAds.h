@@ -23,6 +23,7 @@ public:
     void ShowInterstitial() override;
 
     void LoadBanner(BannerPosition position) override;
+    void HideBanner() override;
 
 private:
     void FinishLoadingInterstitial();
@@ -33,6 +34,7 @@ private:
     RoutineId m_Showing;
     bool m_HasInterstitial = false;
     bool m_ClosedEarly = false;
+    bool m_WantsBanner = false;  ///< Asked for since the last HideBanner.
 };
 
 }  // namespace snackvolt

@@ -26,6 +26,8 @@ public:
     virtual void ShowInterstitial() = 0;
 
     virtual void LoadBanner(BannerPosition position) = 0;
+    /// Takes the banner down, and drops one that is still loading.
+    virtual void HideBanner() = 0;
 
     Event<> onRewardedVideoOpened;
     Event<> onRewardedVideoRewarded;  ///< Before onRewardedVideoClosed, if the video was watched to its end.

@@ -12,6 +12,7 @@
 #include "screens/popups/shop/ShopPop.h"
 #include "screens/popups/shop/ShopTexts.h"
 #include "screens/world/StageItemManager.h"
+#include "services/ads/AdsFront.h"
 
 namespace snackvolt {
 namespace {
@@ -33,6 +34,7 @@ void AD_Free::Buy(const Component& buyer, Action bought) {
 
 void AD_Free::Adfreeinapp() {
     GameManager::Instance().m_GameData.Store(&GameData::AdsFreeChk, true);
+    AdsFront::RemoveAds();
 }
 
 void AD_Free::Init() {

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/graphics/Layer.h"
 #include "screens/helpers/BackKeyCatcher.h"
+#include "screens/kit/BannerSpace.h"
 #include "screens/kit/Kit.h"
 #include "screens/popups/PopupTexts.h"
 
@@ -88,8 +89,15 @@ void AdCard::CloseClick() {
 
 void AdCard::ShowAdBanner(BannerPosition position) {
     const float edge = (kDesignSize.y - kBannerHeight) / 2;
-    m_Banner->localPosition.y = position == BannerPosition::Bottom ? -edge : edge;
+    const bool atFoot = position == BannerPosition::Bottom;
+    m_Banner->localPosition.y = atFoot ? -edge : edge;
     m_Banner->SetActive(true);
+    BannerSpace::SetHeight(atFoot ? kBannerHeight : 0);
+}
+
+void AdCard::HideAdBanner() {
+    m_Banner->SetActive(false);
+    BannerSpace::SetHeight(0);
 }
 
 }  // namespace snackvolt

@@ -17,6 +17,7 @@ public:
     void ShowAdCard(AdKind kind, float seconds, Action closeEarly) override;
     void HideAdCard() override;
     void ShowAdBanner(BannerPosition position) override;
+    void HideAdBanner() override;
 
     void CloseClick();
 
