@@ -6,6 +6,9 @@
 #include "core/tables/TableLoadManager.h"
 #include "core/util/Strings.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/text/LineBreaker.h"
+#include "platform/Fonts.h"
+#include "platform/Utf8.h"
 
 namespace snackvolt {
 namespace {
@@ -95,6 +98,10 @@ TEST_F(Tables, EveryShippedTextIsWholeInEveryLanguage) {
         for (const std::string& text : {row.eng, row.ja, row.zh_TW, row.zh_CN, row.de, row.fr}) {
             EXPECT_NE(text, "") << "row " << row.index;
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(row.eng)) << "row " << row.index;
+            for (const char32_t letter : Utf8::Decode(text)) {
+                EXPECT_TRUE(IsBlank(letter) || Fonts::Shared().Has(letter))
+                    << "row " << row.index << " has U+" << std::hex << static_cast<std::uint32_t>(letter);
+            }
         }
     }
 }
