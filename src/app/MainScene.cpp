@@ -8,6 +8,7 @@
 #include "rewards/UIManager.h"
 #include "rewards/levelend/LevelController.h"
 #include "rewards/offers/BonusController.h"
+#include "rewards/online/NetWorkManager.h"
 #include "screens/carport/UI_CarPort.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/popups/Popup_Manager.h"
@@ -51,6 +52,7 @@ void ConnectPorts(const GameObject& root) {
     // From the screens.
     Port<BonusOffers>::Connect(BonusController::Instance());
     Port<LevelEndScreen>::Connect(*root.FindInChildren<Sandreef::LevelController>());
+    Port<OnlineAccount>::Connect(NetWorkManager::Instance());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "rewards/levelend/RewardManager.h"
 #include "rewards/offers/AudioController.h"
 #include "rewards/offers/BonusController.h"
+#include "rewards/online/NetWorkManager.h"
 #include "rewards/prizebox/RewardBox.h"
 #include "rewards/scratch/ScratchManager.h"
 #include "rewards/stores/StoreController.h"
@@ -28,6 +29,7 @@ void BuildRewards(GameObject& sceneRoot) {
         BonusController::AddTo(root, *manager.stageBar, *manager.balances).paypalVidBtn;
     Sandreef::AudioController::AddTo(root, *manager.stageBar, *manager.balances);
     RewardBox::AddTo(*manager.stageBar);
+    NetWorkManager::AddTo(root);
 
     for (const RewardWindow* window : root.FindAllInChildren<RewardWindow>()) {
         if (window->skin != nullptr) manager.StoreScreen->bgs.push_back(window->skin);

@@ -55,7 +55,7 @@ Stage PopupTest::QuickStage() {
 }
 
 void PopupTest::LaunchAt(int frontier, const std::function<void(Devices&)>& plant) {
-    options.devices.dataFolder = m_DataFolder.Path();
+    options.devices.dataFolder = m_FolderPath;
     options.prepare = [&](Devices& devices) {
         SecurityPlayerPrefs::DeleteAll();
         OverlayStages(devices, DataManager::Serialize(QuickStage()));

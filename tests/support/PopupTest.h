@@ -60,8 +60,12 @@ protected:
     static Popup_Manager& Popups() { return Popup_Manager::Instance(); }
     static const std::vector<PopupType>& OpenPopups() { return Popups().popup_stack; }
 
+    /// Where the next LaunchAt keeps the save: another folder stands for another machine.
+    void UseDataFolder(std::string path) { m_FolderPath = std::move(path); }
+
 private:
     TemporaryFolder m_DataFolder;
+    std::string m_FolderPath = m_DataFolder.Path();
 };
 
 }  // namespace snackvolt
