@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "rewards/UIManager.h"
+#include "rewards/attribution/AttributionCheck.h"
 #include "rewards/common/RewardWindow.h"
 #include "rewards/levelend/EndController.h"
 #include "rewards/levelend/LevelController.h"
@@ -30,6 +31,7 @@ void BuildRewards(GameObject& sceneRoot) {
     Sandreef::AudioController::AddTo(root, *manager.stageBar, *manager.balances);
     RewardBox::AddTo(*manager.stageBar);
     NetWorkManager::AddTo(root);
+    AttributionCheck::AddTo();
 
     for (const RewardWindow* window : root.FindAllInChildren<RewardWindow>()) {
         if (window->skin != nullptr) manager.StoreScreen->bgs.push_back(window->skin);
