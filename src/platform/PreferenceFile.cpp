@@ -24,7 +24,7 @@ constexpr int kBusyMilliseconds = 50;
 class DatabaseError : public FileError {
 public:
     explicit DatabaseError(sqlite3* database)
-        : FileError(sqlite3_errmsg(database)), m_Code(sqlite3_errcode(database)) {}
+        : FileError(MessageOf(database)), m_Code(sqlite3_errcode(database)) {}
     DatabaseError(const std::string& message, int code) : FileError(message), m_Code(code) {}
 
     /// Whether the fault is in the file's contents, and not in the disk or the permissions.
@@ -33,6 +33,13 @@ public:
     }
 
 private:
+    // SQLite says "disk I/O error" for a disk that filled up as the log was made; the system says why.
+    static std::string MessageOf(sqlite3* database) {
+        const int number = sqlite3_system_errno(database);
+        if (number == 0) return sqlite3_errmsg(database);
+        return fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(number));
+    }
+
     int m_Code;
 };
 

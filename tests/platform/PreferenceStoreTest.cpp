@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,17 @@ TEST_F(PreferenceStoreTest, ReportsAFullDiskOnceAndCatchesUpLater) {
     for (int frame = 0; frame < 60; ++frame)
         store.Commit();
     EXPECT_EQ(Sql("SELECT value FROM prefs WHERE key = 'gold'; SELECT count(*) FROM prefs;"), "6\n2\n");
+}
+
+TEST_F(PreferenceStoreTest, SaysWhyAFullDiskAtLaunchKeepsProgressFromBeingSaved) {
+    SaveGold(5);
+    std::filesystem::remove(file);
+    const DiskLimit full{0};
+    PreferenceStore store{folder.Path()};
+    store.SetInt("gold", 6);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(log.Contains("Progress will not be saved")) << log.Errors().size();
+    EXPECT_TRUE(log.Contains(std::strerror(EFBIG)));
 }
 
 TEST_F(PreferenceStoreTest, RefusesASecondCopyOfTheGameUntilTheFirstHasClosed) {
