@@ -7,6 +7,7 @@
 #include "rewards/levelend/EndController.h"
 #include "rewards/levelend/LevelController.h"
 #include "rewards/levelend/RewardManager.h"
+#include "rewards/notifications/NotificationController.h"
 #include "rewards/offers/AudioController.h"
 #include "rewards/offers/BonusController.h"
 #include "rewards/online/NetWorkManager.h"
@@ -32,6 +33,7 @@ void BuildRewards(GameObject& sceneRoot) {
     RewardBox::AddTo(*manager.stageBar);
     NetWorkManager::AddTo(root);
     AttributionCheck::AddTo();
+    NotificationController::AddTo(root);
 
     for (const RewardWindow* window : root.FindAllInChildren<RewardWindow>()) {
         if (window->skin != nullptr) manager.StoreScreen->bgs.push_back(window->skin);

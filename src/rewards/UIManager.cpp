@@ -11,6 +11,7 @@
 #include "rewards/common/EndAnimator.h"
 #include "rewards/common/RewardWindow.h"
 #include "rewards/effects/AbbrevationUtility.h"
+#include "rewards/notifications/NotificationController.h"
 #include "rewards/stores/DeviceStoreHandler.h"
 #include "rewards/stores/StoreController.h"
 #include "rewards/wheel/FortuneWheelManager.h"
@@ -40,6 +41,8 @@ void UIManager::Start() {
 
 void UIManager::checkUI() {
     ShowCashMode();
+    NotificationController* notifications = NotificationController::FindInstance();
+    if (GlobalDataHandler::isPayPalActive() && notifications != nullptr) notifications->setNotification();
 }
 
 void UIManager::ShowCashMode() {

@@ -1,0 +1,105 @@
+#include "rewards/notifications/NotificationController.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/Devices.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "services/GlobalDataHandler.h"
+#include "services/Services.h"
+#include "services/outside/NotificationService.h"
+#include "services/outside/RemoteSettings.h"
+
+namespace snackvolt {
+namespace {
+
+constexpr std::string_view kCountedDayKey = "DailyNotification";
+constexpr int kDefaultHour = 20;
+constexpr std::string_view kDefaultBody = "Get you daily reward!";
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+DateTime Now() {
+    return Engine::Current().GetDevices().clock->Now();
+}
+
+PreferenceStore& Preferences() {
+    return *Engine::Current().GetDevices().prefs;
+}
+
+}  // namespace
+
+NotificationController& NotificationController::AddTo(GameObject& parent) {
+    return parent.AddChild("NotificationController").Add<NotificationController>();
+}
+
+void NotificationController::Start() {
+    CountNotificationDay();
+    Engine::Current().GetInput().onFocusGained.Subscribe(*this, [this] { OnFocusGained(); });
+}
+
+// A stored date that can't be read counts as absent.
+void NotificationController::CountNotificationDay() {
+    const DateTime today = Now().Date();
+    const std::optional<DateTime> counted = DateTime::Parse(Preferences().GetString(kCountedDayKey));
+    if (counted && counted->Date() < today) {
+        auto& day = GlobalDataHandler::Instance().notificationDay;
+        day.Set(day.Get() + 1);
+    }
+    Preferences().SetString(kCountedDayKey, today.ToString());
+}
+
+void NotificationController::OnFocusGained() {
+    if (GlobalDataHandler::isPayPalActive()) Services::Instance().notifications.CancelPending();
+}
+
+void NotificationController::setNotification() {
+    if (!GlobalDataHandler::isPayPalActive()) return;
+    const std::string setting = Services::Instance().remoteSettings.GetString("notification");
+    if (setting.find('|') == std::string::npos) return;
+
+    const std::vector<std::string_view> entries = Split(setting, '|');
+    const int day = GlobalDataHandler::Instance().notificationDay.Get();
+    if (day < 0 || day >= std::ssize(entries) || entries[day].empty()) return;
+
+    std::vector<std::string_view> parts = Split(entries[day], ';');
+    const std::string defaultHour = std::to_string(kDefaultHour);
+    if (parts.size() == 1) parts = {defaultHour, kProductName, kDefaultBody};
+    if (parts.size() < 3) {
+        Log::Error("The notification of day {} has no text", day);
+        return;
+    }
+
+    int hour = 0;
+    const std::string_view hourText = parts[0];
+    const auto [end, error] = std::from_chars(hourText.data(), hourText.data() + hourText.size(), hour);
+    if (error != std::errc{} || end != hourText.data() + hourText.size()) {
+        Log::Error("The notification of day {} has no hour: {}", day, hourText);
+        return;
+    }
+    const DateTime now = Now();
+    const DateTime due = now.Date().AddDays(1).AddHours(hour);
+    const int delayMinutes = static_cast<int>(due.SecondsSince(now) / 60);
+    if (delayMinutes < 0) return;
+    Services::Instance().notifications.Schedule(
+        {.title = std::string(parts[1]), .body = std::string(parts[2]), .delayMinutes = delayMinutes});
+}
+
+}  // namespace snackvolt
