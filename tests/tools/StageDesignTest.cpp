@@ -26,6 +26,15 @@ TEST(StageDesignTest, DesignsStagesThatTheReaderTakesAtEveryStretch) {
             SCOPED_TRACE(testing::Message() << "stage " << number << " at " << scale);
             EXPECT_NO_THROW(ValidateStage(stage));
             EXPECT_GE(PlayableCells(stage), 40);
+            for (const Pannels& cell : stage.panels) {
+                // Whatever isn't a gap or a creator of plain pieces stands on a floor.
+                const bool bare = cell.listinfo.size() == 1 && (cell.Find(PanelType::Default_Empty) ||
+                                                                cell.Find(PanelType::Creator_Empty));
+                EXPECT_TRUE(bare || cell.Find(PanelType::Default_Full));
+                std::set<PanelType> types;
+                for (const PanelData& layer : cell.listinfo)
+                    EXPECT_TRUE(types.insert(layer.paneltype).second) << "two of a layer on one cell";
+            }
             DeriveGoals(stage);
             EXPECT_FALSE(stage.missionInfo.empty());
         }

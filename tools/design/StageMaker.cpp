@@ -129,18 +129,21 @@ private:
 
     // The board.
     bool Playable(int cell) const { return m_Shape[cell]; }
-    bool IsFree(int cell) const { return m_Free[cell]; }
+    bool IsFree(int cell) const { return m_Free[cell] && m_Shape[cell]; }
     std::vector<PanelData>& Layers(int cell) { return m_Layers[cell]; }
     void Take(int cell) { m_Free.reset(cell); }
 
-    /// Puts a layer on a cell and its twin.
-    void Lay(int cell, PanelData layer, ItemType item, ColorType colour) {
-        for (const int place : {cell, Twin(cell)}) {
-            Layers(place).push_back(layer);
-            m_Stage.items[place] = item;
-            m_Stage.colors[place] = colour;
-            Take(place);
-        }
+    /// Puts a layer on a cell and its twin; a cell of the middle column is its own twin.
+    void Lay(int cell, const PanelData& layer, ItemType item, ColorType colour) {
+        LayOne(cell, layer, item, colour);
+        if (Twin(cell) != cell) LayOne(Twin(cell), layer, item, colour);
+    }
+
+    void LayOne(int cell, const PanelData& layer, ItemType item, ColorType colour) {
+        Layers(cell).push_back(layer);
+        m_Stage.items[cell] = item;
+        m_Stage.colors[cell] = colour;
+        Take(cell);
     }
 
     /// Up to `pairs` cells of the left half of `region` that are still free, with their twins.
