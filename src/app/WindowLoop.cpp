@@ -46,6 +46,7 @@ private:
         Window::Events events = m_Window.PollEvents();
         if (events.closeRequested) m_Engine.Quit();
         if (events.needsRedraw) m_Renderer.Invalidate();
+        if (events.focusLost) m_Engine.GetInput().onFocusLost.Raise();
         if (events.focusGained) m_Engine.GetInput().onFocusGained.Raise();
 
         Screen& screen = m_Engine.GetScreen();

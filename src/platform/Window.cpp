@@ -139,6 +139,9 @@ Window::Events Window::PollEvents() {
         if (event.type == SDL_WINDOWEVENT) events.needsRedraw = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             events.focusGained = true;
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                              event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+            events.focusLost = true;
         if (event.type == SDL_QUIT) events.closeRequested = true;
     }
     m_Minimised = (SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

@@ -28,6 +28,7 @@ public:
         std::vector<InputEvent> input;  ///< Positions are pixels of the canvas.
         bool needsRedraw = false;
         bool focusGained = false;
+        bool focusLost = false;  ///< To another window, or by being minimised.
         bool closeRequested = false;
     };
 

@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "RewardsTest.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "rewards/notifications/NotificationController.h"
@@ -79,6 +83,40 @@ TEST_F(NotificationTest, CountsEachNewDayOfUseOnceAndNothingOutOfCashMode) {
         EXPECT_EQ(Day(), known.day);
         EXPECT_EQ(Engine::Current().GetDevices().prefs->GetString("DailyNotification"),
                   "2031/03/01 00:00:00");
+    }
+}
+
+TEST_F(NotificationTest, LeavingThePlayerPlansOneAndComingBackCancelsIt) {
+    const auto leave = [] { Input::Current().onFocusLost.Raise(); };
+    const auto comeBack = [] { Input::Current().onFocusGained.Raise(); };
+    const auto sleep = [] { Engine::Current().onApplicationPause.Raise(true); };
+    const struct {
+        const char* name;
+        bool cashMode;
+        std::vector<std::function<void()>> steps;
+        bool planned;
+    } kCases[] = {
+        {"left", true, {leave}, true},
+        {"left and back", true, {leave, comeBack}, false},
+        {"back within the wait", true, {leave, [] { Player::Wait(0.2); }, comeBack}, false},
+        {"minimised", true, {leave, sleep}, true},
+        {"left twice", true, {leave, [] { Player::Wait(0.3); }, leave}, true},
+        {"out of cash mode", false, {leave, sleep}, false},
+    };
+    for (const auto& known : kCases) {
+        SCOPED_TRACE(known.name);
+        cashMode = known.cashMode;
+        LaunchAt(DateTime::FromCivil(2031, 3, 1, 22, 30), "9;Hi;Play now|21;Back;Your bonus");
+        Player::Wait(1);
+        // Cash mode has just planned one as it began.
+        Services::Instance().notifications.CancelPending();
+        for (const auto& step : known.steps)
+            step();
+        Player::Wait(0.6);
+        EXPECT_EQ(Pending().has_value(), known.planned);
+        if (known.planned) {
+            EXPECT_EQ(Pending()->title, "Hi");
+        }
     }
 }
 

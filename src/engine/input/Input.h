@@ -37,6 +37,8 @@ public:
     Event<Key> onKey;
     /// The player has come back from another window.
     Event<> onFocusGained;
+    /// The player has turned to another window, or minimised this one.
+    Event<> onFocusLost;
 
 private:
     void Deliver(const InputEvent& event);

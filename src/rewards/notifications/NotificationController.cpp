@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kCountedDayKey = "DailyNotification";
 constexpr int kDefaultHour = 20;
 constexpr std::string_view kDefaultBody = "Get you daily reward!";
+/// After the game has gone to the background.
+constexpr float kReplanDelay = 0.5f;
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -52,7 +54,11 @@ NotificationController& NotificationController::AddTo(GameObject& parent) {
 
 void NotificationController::Start() {
     CountNotificationDay();
-    Engine::Current().GetInput().onFocusGained.Subscribe(*this, [this] { OnFocusGained(); });
+    Input& input = Engine::Current().GetInput();
+    input.onFocusGained.Subscribe(*this, [this] { OnFocusGained(); });
+    input.onFocusLost.Subscribe(*this, [this] { OnFocusLost(); });
+    Engine::Current().onApplicationPause.Subscribe(*this,
+                                                   [this](bool paused) { OnApplicationPause(paused); });
 }
 
 // A stored date that can't be read counts as absent.
@@ -66,8 +72,24 @@ void NotificationController::CountNotificationDay() {
     Preferences().SetString(kCountedDayKey, today.ToString());
 }
 
+// A player who is back needs no reminder, and one planned but not yet sent mustn't follow them in.
 void NotificationController::OnFocusGained() {
-    if (GlobalDataHandler::isPayPalActive()) Services::Instance().notifications.CancelPending();
+    if (!GlobalDataHandler::isPayPalActive()) return;
+    m_Replanning.Stop();
+    Services::Instance().notifications.CancelPending();
+}
+
+void NotificationController::OnFocusLost() {
+    if (!GlobalDataHandler::isPayPalActive()) return;
+    m_Replanning.Stop();
+    m_Replanning = After(kReplanDelay, [this] { setNotification(); });
+}
+
+// A minimised game sleeps before its wait is over, so it plans at once.
+void NotificationController::OnApplicationPause(bool paused) {
+    if (!paused || !m_Replanning.IsRunning()) return;
+    m_Replanning.Stop();
+    setNotification();
 }
 
 void NotificationController::setNotification() {

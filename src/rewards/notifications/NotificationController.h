@@ -22,6 +22,10 @@ private:
     void Start() override;
     void CountNotificationDay();
     void OnFocusGained();
+    void OnFocusLost();
+    void OnApplicationPause(bool paused);
+
+    RoutineId m_Replanning;
 };
 
 }  // namespace snackvolt
