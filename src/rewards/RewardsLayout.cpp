@@ -12,7 +12,9 @@
 #include "rewards/offers/BonusController.h"
 #include "rewards/online/NetWorkManager.h"
 #include "rewards/prizebox/RewardBox.h"
+#include "rewards/rating/RateAppController.h"
 #include "rewards/scratch/ScratchManager.h"
+#include "rewards/settings/SetingsController.h"
 #include "rewards/stores/StoreController.h"
 
 namespace snackvolt {
@@ -34,6 +36,8 @@ void BuildRewards(GameObject& sceneRoot) {
     NetWorkManager::AddTo(root);
     AttributionCheck::AddTo();
     NotificationController::AddTo(root);
+    RateAppController::AddTo(root);
+    SetingsController::AddTo(root, *manager.settingsSlot, UIManager::kSettingsButtonSide);
 
     for (const RewardWindow* window : root.FindAllInChildren<RewardWindow>()) {
         if (window->skin != nullptr) manager.StoreScreen->bgs.push_back(window->skin);

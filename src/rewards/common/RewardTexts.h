@@ -41,4 +41,6 @@ inline constexpr int kFirstDeviceName = 1760;
 inline constexpr int kFirstPraise = 1770;
 inline constexpr int kFirstComboPraise = 1773;
 
+inline constexpr int kVibration = 1780;
+
 }  // namespace snackvolt::RewardText
