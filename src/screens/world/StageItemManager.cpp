@@ -65,9 +65,13 @@ void StageItemManager::SavePosition() {
 }
 
 // The two are stored apart, so a kill, a restore or the cheat can leave them at odds. The route holds.
+// The frontier never passes the last stage, so once that is cleared only its stars tell.
 void StageItemManager::AlignLevelCleared() const {
+    const bool isLastCleared =
+        totalNowStage == MaxStage - 1 && GameManager::Instance().m_GameData.GetBestStarCount(MaxStage) >= 1;
+    const int cleared = totalNowStage + (isLastCleared ? 1 : 0);
     auto& levelCleared = GlobalDataHandler::Instance().levelCleared;
-    if (levelCleared.Get() != totalNowStage) levelCleared.SetQuietly(totalNowStage);
+    if (levelCleared.Get() != cleared) levelCleared.SetQuietly(cleared);
 }
 
 void StageItemManager::StageSetting() {

@@ -185,6 +185,17 @@ TEST_F(RouteTest, TheLastStageIsOfferedAgainAndItsBoxPaysOnlyOnce) {
     EXPECT_TRUE(Player::CanTap("StageItem.StageSelect#500"));
 }
 
+TEST_F(RouteTest, ALaunchAfterTheLastClearStillCountsEveryStageCleared) {
+    GlobalDataHandler::Instance().levelCleared.SetQuietly(500);
+    LaunchAt(6, 99);
+    EXPECT_EQ(GlobalDataHandler::Instance().levelCleared.Get(), 499) << "the last stage has no stars yet";
+
+    Save().SetBestStarCount(500, 1, false);
+    LaunchAt(6, 99);
+    EXPECT_EQ(Route().totalNowStage, 499);
+    EXPECT_EQ(GlobalDataHandler::Instance().levelCleared.Get(), 500);
+}
+
 TEST_F(RouteTest, ADragFromAButtonScrollsAndGlidesOnAndTheHudLeadsBackToTheTruck) {
     ShowMap();
     const float start = Route().view->ViewY();
