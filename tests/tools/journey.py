@@ -40,10 +40,10 @@ class Failure(Exception):
 class Game:
     """One run of drive on a data folder."""
 
-    def __init__(self, drive, folder, seed=1):
+    def __init__(self, drive, folder, seed=1, log=subprocess.DEVNULL):
         self.process = subprocess.Popen(
             [drive, "--seed", str(seed), "--data-dir", folder],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
 
     def send(self, command):
         self.process.stdin.write(command + "\n")
