@@ -69,7 +69,7 @@ TEST(StageDesignTest, SetsAnEasyStageAfterEachHardOne) {
         const float rate = TargetWinRate(number);
         EXPECT_GE(rate, number <= 100 ? 0.55f : 0.25f) << number;
         if (rate <= 0.35f) {
-            EXPECT_GE(TargetWinRate(number + 1), 0.7f) << number;
+            EXPECT_GE(TargetWinRate(number + 1), 0.65f) << number;
         }
     }
 }

@@ -36,6 +36,8 @@ constexpr Introduction kIntroductions[] = {
 /// How many stages after its introduction a mechanic stays the likeliest theme.
 constexpr int kFreshStages = 10;
 constexpr int kMostGoals = 3;
+/// From this place in the list of special orders on, the pair waits on the board.
+constexpr int kFirstHardPair = 7;
 /// Past this stage, every sixth stage also orders special pieces.
 constexpr int kSpecialOrdersFrom = 100;
 constexpr int kSpecialOrderSpacing = 6;
@@ -78,6 +80,10 @@ constexpr PanelType kCreators[] = {Creator_Food,        Creator_Sprial,        C
 constexpr ItemType kBaubleGifts[] = {ItemType::Line_X,    ItemType::Line_Y, ItemType::Bomb,
                                      ItemType::Butterfly, ItemType::Line_C, ItemType::Rainbow};
 
+std::uint64_t Mix(std::uint64_t seed, int number) {
+    return seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(number);
+}
+
 /// Where on the route a stage belongs: a special mission stands near the end of its part.
 int RouteNumber(int stage) {
     if (stage <= GameData::kMissionStageBase) return stage;
@@ -92,15 +98,20 @@ int RouteNumber(int stage) {
 /// Builds one stage: an outline, then what flows, then large blockers, layers and pieces, then the goals.
 class Builder {
 public:
-    Builder(int number, std::uint64_t seed, float goalScale)
+    Builder(int number, std::uint64_t seed, float goalScale, std::uint64_t variant)
         : m_Number(RouteNumber(number)),
-          m_Random(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(number)),
+          m_Random(Mix(seed, number) + variant * 0xD1B54A32D192ED03ull),
+          m_Theme(Mix(seed, number) ^ 0x5851F42D4C957F2Dull),
           m_Scale(goalScale) {
         m_Random.Next();
     }
 
-    Draft Build(ShapeKind avoid) {
-        ChooseMechanics();
+    Draft Build(ShapeKind avoid, bool plain) {
+        if (plain) {
+            m_Mechanics = {Mechanic::Colours};
+        } else {
+            ChooseMechanics();
+        }
         ChooseShape(avoid);
         ChooseColours();
         for (const Mechanic mechanic : m_Mechanics)
@@ -122,6 +133,7 @@ public:
 private:
     // Dice.
     bool Percent(int chance) { return m_Random.Range(0, 100) < chance; }
+    bool ThemePercent(int chance) { return m_Theme.Range(0, 100) < chance; }
     int Between(int least, int most) { return m_Random.Range(least, most + 1); }
     int Scaled(int count) { return std::max(1, static_cast<int>(std::lround(count * m_Scale))); }
     /// 0 on the first stages of the route, 1 at its end.
@@ -234,10 +246,10 @@ private:
             known.push_back(mechanic);
             if (m_Number - stage <= kFreshStages) fresh = mechanic;
         }
-        const Mechanic first = fresh != Mechanic::Colours && Percent(45) ? fresh : PickKnown(known, {});
+        const Mechanic first = fresh != Mechanic::Colours && ThemePercent(45) ? fresh : PickKnown(known, {});
         m_Mechanics.push_back(first);
         const int secondChance = 20 + static_cast<int>(Depth() * 55);
-        if (known.size() > 2 && Percent(secondChance)) {
+        if (known.size() > 2 && ThemePercent(secondChance)) {
             const Mechanic second = PickKnown(known, m_Mechanics);
             if (second != Mechanic::Colours) m_Mechanics.push_back(second);
         }
@@ -249,7 +261,7 @@ private:
     Mechanic PickKnown(const std::vector<Mechanic>& known, const std::vector<Mechanic>& chosen) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             // Squaring leans towards the end of the list, where the recent mechanics are.
-            const float lean = 1.0f - m_Random.Value() * m_Random.Value();
+            const float lean = 1.0f - m_Theme.Value() * m_Theme.Value();
             const Mechanic mechanic =
                 known[std::min(known.size() - 1, static_cast<std::size_t>(lean * known.size()))];
             const bool clashes = std::ranges::any_of(chosen, [&](Mechanic other) {
@@ -421,6 +433,34 @@ private:
             const MissionKind kind = kSpecialOrders[order];
             const int count = order < 3 ? Between(3, 6) : order < 10 ? Between(1, 3) : 1;
             AddGoal(MissionType::OrderS, kind, Scaled(count));
+            if (order >= kFirstHardPair) PlacePair(kind);
+        }
+    }
+
+    /// The two pieces of a hard pair side by side on the middle column, ready to be swapped.
+    void PlacePair(MissionKind kind) {
+        const auto [first, second] = PiecesOf(kind);
+        for (int y = 2; y < kSide - 3; ++y) {
+            const int top = CellOf(kSide / 2, y), bottom = CellOf(kSide / 2, y + 1);
+            if (!IsFree(top) || !IsFree(bottom)) continue;
+            for (const auto& [cell, piece] : {std::pair{top, first}, std::pair{bottom, second}}) {
+                m_Stage.items[cell] = piece;
+                m_Stage.colors[cell] = piece == ItemType::Rainbow ? ColorType::None : ColorType::Rnd;
+                Take(cell);
+            }
+            return;
+        }
+    }
+
+    static std::pair<ItemType, ItemType> PiecesOf(MissionKind kind) {
+        switch (kind) {
+            case MissionKind::Cross_Cross: return {ItemType::Line_C, ItemType::Line_C};
+            case MissionKind::Bomb_Cross: return {ItemType::Bomb, ItemType::Line_C};
+            case MissionKind::Rainbow_Line: return {ItemType::Rainbow, ItemType::Line_X};
+            case MissionKind::Rainbow_Bomb: return {ItemType::Rainbow, ItemType::Bomb};
+            case MissionKind::Rainbow_Cross: return {ItemType::Rainbow, ItemType::Line_C};
+            case MissionKind::Rainbow_Rainbow: return {ItemType::Rainbow, ItemType::Rainbow};
+            default: return {ItemType::Bomb, ItemType::Bomb};
         }
     }
 
@@ -777,7 +817,7 @@ private:
             int top = -1;
             for (int y = 0; y < kSide && top < 0; ++y)
                 top = Playable(CellOf(x, y)) ? y : -1;
-            if (top < 0 || !IsFree(CellOf(x, top))) continue;
+            if (top < 0 || !IsFree(CellOf(x, top)) || !IsFree(Twin(CellOf(x, top)))) continue;
             Lay(CellOf(x, top), {type, -1}, ItemType::None, ColorType::None);
         }
         const auto has = [&](std::initializer_list<PanelType> types) {
@@ -883,7 +923,8 @@ private:
     }
 
     int m_Number;
-    Random m_Random;
+    Random m_Random;  ///< Draws the board.
+    Random m_Theme;   ///< Chooses the mechanics, so that a board drawn again keeps them.
     float m_Scale;
     Stage m_Stage;
     std::vector<Mechanic> m_Mechanics;
@@ -911,8 +952,8 @@ bool IsHandMade(int stage) {
 
 float TargetWinRate(int stage) {
     // A saw-tooth of five: easy, fair, harder, hard, and a breather.
-    constexpr float kEarly[] = {0.9f, 0.8f, 0.7f, 0.6f, 0.85f};
-    constexpr float kLate[] = {0.8f, 0.6f, 0.45f, 0.3f, 0.75f};
+    constexpr float kEarly[] = {0.85f, 0.75f, 0.65f, 0.6f, 0.8f};
+    constexpr float kLate[] = {0.72f, 0.55f, 0.42f, 0.32f, 0.68f};
     const int tooth = stage % 5;
     // Just after an introduction the mechanic is still new, so the stage is gentle.
     const bool afterIntroduction = std::ranges::any_of(kIntroductions, [&](const Introduction& intro) {
@@ -920,11 +961,12 @@ float TargetWinRate(int stage) {
     });
     if (stage > GameData::kRouteLength) return 0.5f;
     const float rate = stage <= 100 ? kEarly[tooth] : kLate[tooth];
-    return afterIntroduction ? std::max(rate, stage <= 100 ? 0.85f : 0.75f) : rate;
+    return afterIntroduction ? std::max(rate, stage <= 100 ? 0.82f : 0.7f) : rate;
 }
 
-Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeKind avoid) {
-    return Builder{number, seed, goalScale}.Build(avoid);
+Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeKind avoid, bool plain,
+                  std::uint64_t variant) {
+    return Builder{number, seed, goalScale, variant}.Build(avoid, plain);
 }
 
 }  // namespace snackvolt

@@ -72,6 +72,9 @@ struct Draft {
 /// Designs the stage from its number and a seed. `goalScale` stretches the goals' counts; the tuner changes
 /// it until the bot's wins come out right. `avoid` is the shape of the stage before, which this one won't
 /// take.
-Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeKind avoid);
+/// A `plain` stage asks for colours only, for when nothing else comes out winnable. The seed picks the
+/// mechanics and goals; another `variant` draws the same ones on another board.
+Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeKind avoid, bool plain = false,
+                  std::uint64_t variant = 0);
 
 }  // namespace snackvolt

@@ -21,7 +21,7 @@ constexpr float kHarder = 1.35f;
 constexpr float kLeastScale = 0.4f;
 constexpr float kMostScale = 3.5f;
 /// The fewest wins that a stage may come to, and how often a board is designed anew to reach them.
-constexpr float kLeastWinRate = 0.15f;
+constexpr float kLeastWinRate = 0.25f;
 constexpr int kRedesigns = 8;
 constexpr std::uint64_t kRedesignStep = 104'729;
 /// The step to another board when smaller goals don't help.
@@ -101,7 +101,8 @@ void SetStars(TunedStage& tuned, int plays) {
 }
 
 /// One design of the stage, tuned.
-TunedStage TuneOnce(int number, std::uint64_t seed, ShapeKind avoid, int plays) {
+TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, ShapeKind avoid, int plays,
+                    bool plain) {
     TunedStage tuned;
     tuned.target = TargetWinRate(number);
     const int needed = std::max(1, static_cast<int>(std::ceil(tuned.target * plays)));
@@ -109,7 +110,7 @@ TunedStage TuneOnce(int number, std::uint64_t seed, ShapeKind avoid, int plays) 
     float scale = 1;
     std::uint64_t nextSeed = 1;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        Draft draft = DesignStage(number, seed, scale, avoid);
+        Draft draft = DesignStage(number, seed, scale, avoid, plain, variant);
         tuned = {draft.stage, draft.theme, scale, tuned.target};
         Stage& stage = tuned.stage;
         if (HasScoreGoal(stage)) {
@@ -132,7 +133,7 @@ TunedStage TuneOnce(int number, std::uint64_t seed, ShapeKind avoid, int plays) 
             scale *= kEasier;
             if (scale < kLeastScale) {
                 scale = 1;
-                seed += kReseed;
+                variant += kReseed;
             }
             continue;
         }
@@ -169,7 +170,7 @@ TunedStage TuneOnce(int number, std::uint64_t seed, ShapeKind avoid, int plays) 
         }
         if (share < tuned.target - kTolerance && moves == kMostMoves) {
             scale *= kEasier;
-            if (scale < kLeastScale) scale = 1, seed += kReseed;
+            if (scale < kLeastScale) scale = 1, variant += kReseed;
             continue;
         }
         break;
@@ -183,10 +184,11 @@ TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays)
     // A board that the bot can hardly ever win, whatever its goals, gives way to another.
     TunedStage tuned;
     for (int round = 0; round < kRedesigns; ++round) {
-        tuned = TuneOnce(number, seed + round * kRedesignStep, avoid, plays);
-        if (tuned.winRate >= kLeastWinRate) break;
+        tuned = TuneOnce(number, seed, round * kRedesignStep, avoid, plays, false);
+        if (tuned.winRate >= kLeastWinRate) return tuned;
     }
-    return tuned;
+    // Last of all, an order of colours on the same outline.
+    return TuneOnce(number, seed, 0, avoid, plays, true);
 }
 
 }  // namespace snackvolt
