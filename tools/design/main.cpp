@@ -1,4 +1,5 @@
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -18,8 +19,11 @@ using namespace snackvolt;
 
 namespace {
 
-constexpr int kDuplicateRounds = 5;
-constexpr std::uint64_t kDuplicateReseed = 31;
+/// Designs of a stage tried before one that differs enough is taken anyway.
+constexpr int kPlanAttempts = 200;
+/// Rounds of designing again the stages that came out like another, and the step to a new seed.
+constexpr int kConflictRounds = 6;
+constexpr std::uint64_t kConflictReseed = 31;
 
 struct Request {
     std::vector<int> stages{1, GameData::kRouteLength};
@@ -45,9 +49,42 @@ struct Plan {
     ShapeKind avoid = ShapeKind::Count;
 };
 
-/// Picks a seed for each stage whose board differs from every other, and whose shape and first goal differ
+/// What a player sees first of a stage: the outline of its board, and its first goal.
+struct Look {
+    std::string outline;
+    MissionKind goal = MissionKind::None;
+
+    bool IsLike(const Look& other) const { return outline == other.outline || goal == other.goal; }
+};
+
+Look LookOf(const Stage& stage) {
+    Look look;
+    for (const Pannels& cell : stage.panels)
+        look.outline += cell.Find(PanelType::Default_Full) ? '#' : '.';
+    if (!stage.missionInfo.empty()) look.goal = stage.missionInfo.front().kind;
+    return look;
+}
+
+/// The stage played just before, on the route or in a special mission's part; 0 for none.
+int Before(int number) {
+    if (number <= GameData::kMissionStageBase) return number - 1;
+    return (number - GameData::kMissionStageBase - 1) % 10 == 0 ? 0 : number - 1;
+}
+
+/// The looks of the stages drawn by hand, from the folder that the generated ones go to.
+std::map<int, Look> HandMadeLooks(const Request& request) {
+    std::map<int, Look> looks;
+    for (int number = 1; number <= GameData::kRouteLength; ++number) {
+        if (IsHandMade(number))
+            looks[number] =
+                LookOf(DataManager::LoadFromFile<Stage>(fmt::format("{}/{}.txt", request.out, number)));
+    }
+    return looks;
+}
+
+/// Picks a seed for each stage whose board differs from every other, and whose outline and first goal differ
 /// from the stage before. Cheap: nothing is played yet.
-std::vector<Plan> PlanStages(const Request& request) {
+std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks) {
     std::vector<int> numbers;
     for (int number = request.stages.front(); number <= request.stages.back(); ++number) {
         if (!IsHandMade(number)) numbers.push_back(number);
@@ -60,18 +97,22 @@ std::vector<Plan> PlanStages(const Request& request) {
     }
     std::vector<Plan> plans;
     std::set<std::string> layouts;
-    ShapeKind previousShape = ShapeKind::Count;
-    MissionKind previousGoal = MissionKind::None;
+    std::map<int, ShapeKind> shapes;
     for (const int number : numbers) {
+        const int before = Before(number);
+        const ShapeKind avoid = shapes.contains(before) ? shapes[before] : ShapeKind::Count;
         for (std::uint64_t attempt = 0;; ++attempt) {
             const std::uint64_t seed = request.seed * 1000 + attempt;
-            const Draft draft = DesignStage(number, seed, 1, previousShape);
-            const MissionKind goal = draft.stage.missionInfo.front().kind;
-            if (attempt < 50 && (goal == previousGoal || layouts.contains(Layout(draft.stage)))) continue;
+            const Draft draft = DesignStage(number, seed, 1, avoid);
+            const Look look = LookOf(draft.stage);
+            const bool alike =
+                (looks.contains(before) && looks[before].IsLike(look)) ||
+                (IsHandMade(number + 1) && looks.contains(number + 1) && looks[number + 1].IsLike(look));
+            if (attempt < kPlanAttempts && (alike || layouts.contains(Layout(draft.stage)))) continue;
             layouts.insert(Layout(draft.stage));
-            plans.push_back({number, seed, previousShape});
-            previousShape = draft.shape;
-            previousGoal = goal;
+            plans.push_back({number, seed, avoid});
+            shapes[number] = draft.shape;
+            looks[number] = look;
             break;
         }
     }
@@ -96,7 +137,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--out", request.out, "The folder to write the stages into");
     CLI11_PARSE(commandLine, argc, argv);
 
-    std::vector<Plan> plans = PlanStages(request);
+    const std::map<int, Look> handMade = HandMadeLooks(request);
+    std::vector<Plan> plans = PlanStages(request, handMade);
     std::vector<std::optional<nlohmann::json>> results(plans.size());
     bool sound = true;
 
@@ -128,16 +170,24 @@ int main(int argc, char** argv) {
     std::vector<int> list(plans.size());
     std::iota(list.begin(), list.end(), 0);
     tuneAll(list);
-    // Tuning may redesign a board, so one can come out like another; the later one is designed again.
-    for (int round = 0; round < kDuplicateRounds; ++round) {
+    // Tuning may redesign a board, so one can come out like another, or like the stage before it; the later
+    // one is designed again.
+    for (int round = 0; round < kConflictRounds; ++round) {
         std::set<std::string> layouts;
+        std::map<int, Look> looks = handMade;
         list.clear();
         for (std::size_t index = 0; index < plans.size(); ++index) {
             if (!results[index]) continue;
             const Stage stage =
                 DataManager::Deserialize<Stage>((*results[index])["stage"].get<std::string>());
-            if (layouts.insert(Layout(stage)).second) continue;
-            plans[index].seed += kDuplicateReseed;
+            const Look look = LookOf(stage);
+            const int before = Before(plans[index].number);
+            const int after = plans[index].number + 1;
+            const bool alike = (looks.contains(before) && looks[before].IsLike(look)) ||
+                               (IsHandMade(after) && looks.contains(after) && looks[after].IsLike(look));
+            looks[plans[index].number] = look;
+            if (layouts.insert(Layout(stage)).second && !alike) continue;
+            plans[index].seed += kConflictReseed;
             list.push_back(static_cast<int>(index));
         }
         if (list.empty()) break;
