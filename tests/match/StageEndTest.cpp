@@ -68,6 +68,21 @@ TEST_F(StageEndTest, ATimeBombAtZeroLosesTheStageAndItsContinueWindsEveryBombUp)
     EXPECT_EQ(other.m_Value, 13);
 }
 
+// Without the wind-up a bomb that is nearly spent would end the stage before the continue's moves are used.
+TEST_F(StageEndTest, AMovesContinueWindsALowBombUpToTheNewMovesAndLeavesAHighOne) {
+    Start(WithoutFalling(StageFrom({"ygR", "B:TimeBomb . R:TimeBomb"})));
+    Item& low = *At({0, 1}).m_Item;
+    Item& high = *At({2, 1}).m_Item;
+    low.SetValue(2);
+    high.SetValue(8);
+    RunOutOfMoves();
+    Missions().ContinueBonus(ContinueType::kMoves);
+    ASSERT_TRUE(Player::WaitUntil([] { return Match().m_MatchState == MatchState::Playing; }));
+    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_EQ(low.m_Value, 5);
+    EXPECT_EQ(high.m_Value, 8);
+}
+
 TEST_F(StageEndTest, AStageThatKeepsBeingLostGetsMoreMovesAndFewerColours) {
     struct {
         int fails, colors, moves;
