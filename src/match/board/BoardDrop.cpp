@@ -128,12 +128,16 @@ void Board::ItemDrop(Board* drop, bool side) {
 
 void Board::ItemDropAnim(bool create, bool side) {
     m_DropAnim = true;
-    const auto land = [this] {
+    // A new piece comes in from outside the board, so until it lands it shows only within its cell.
+    Item* piece = m_Item;
+    if (create) Clip(*piece);
+    const auto land = [this, piece, create] {
+        if (create) Unclip(*piece);
         ChangeDropDir();
         m_MatchingCheck = true;
         m_DropAnim = false;
     };
-    m_Item->DropAnim(GetLocalPos(), create, side, this, land, m_DropDir);
+    piece->DropAnim(GetLocalPos(), create, side, this, land, m_DropDir);
 }
 
 // A piece passes a warp as two: a copy comes out of this exit while the piece itself sinks into the entrance.
