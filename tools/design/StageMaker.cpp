@@ -47,6 +47,28 @@ constexpr float kSixColourScale = 2.4f;
 /// The fewest playable cells of a generated board.
 constexpr int kFewestCells = 50;
 
+/// A mechanic that covers a figure of the board with a panel, and asks for all of it to be cleared.
+struct LayeredMechanic {
+    Mechanic mechanic;
+    PanelType panel;
+    int leastCells, mostCells;  ///< How large a figure it covers.
+    int mostLayers;
+    ItemType item;  ///< What stands on the panel: a plain piece, or nothing.
+    MissionType goalType;
+    MissionKind goal;
+};
+
+constexpr LayeredMechanic kLayeredMechanics[] = {
+    {Mechanic::Wafer, Wafer_floor, 14, 40, 3, ItemType::Normal, MissionType::Wafer, MissionKind::Wafer},
+    {Mechanic::Bread, Bread_Block, 8, 22, 5, ItemType::None, MissionType::OrderN, MissionKind::Bread},
+    {Mechanic::IceCage, Ice_Cage, 8, 20, 3, ItemType::Normal, MissionType::OrderN, MissionKind::IceCage},
+    {Mechanic::LollyCage, Lolly_Cage, 6, 16, 3, ItemType::Normal, MissionType::OrderN,
+     MissionKind::LollyCage},
+    {Mechanic::IceCream, IceCream_Block, 8, 20, 3, ItemType::None, MissionType::IceCream,
+     MissionKind::IceCream},
+    {Mechanic::S_Tree, PanelType::S_Tree, 4, 10, 5, ItemType::None, MissionType::OrderN, MissionKind::S_Tree},
+};
+
 /// Mechanics that decide how pieces move. A stage has one at most.
 constexpr bool ChangesFlow(Mechanic mechanic) {
     return mechanic == Mechanic::Warp || mechanic == Mechanic::Belt || mechanic == Mechanic::Gravity ||
@@ -333,6 +355,13 @@ private:
 
     // Mechanics.
     void Apply(Mechanic mechanic) {
+        const auto layered = std::ranges::find(kLayeredMechanics, mechanic, &LayeredMechanic::mechanic);
+        if (layered != std::end(kLayeredMechanics)) {
+            Cover(SizedRegion(layered->leastCells, layered->mostCells), layered->panel, layered->mostLayers,
+                  layered->item);
+            AddGoal(layered->goalType, layered->goal, 0);
+            return;
+        }
         switch (mechanic) {
             case Mechanic::Colours:
                 AddColourGoals(Between(1, 3));
@@ -340,34 +369,20 @@ private:
                 if (m_Number > 60 && Percent(35)) AddSpecialOrders();
                 break;
             case Mechanic::Wafer:
-                Cover(SizedRegion(14, 40), Wafer_floor, 3, ItemType::Normal);
-                AddGoal(MissionType::Wafer, MissionKind::Wafer, 0);
-                break;
+            case Mechanic::Bread:
+            case Mechanic::IceCage:
+            case Mechanic::LollyCage:
+            case Mechanic::IceCream:
+            case Mechanic::S_Tree: break;  // Rows of kLayeredMechanics, done above.
             case Mechanic::FixedBlock: PlaceFixedBlocks(); break;
             case Mechanic::SpecialOrder: AddSpecialOrders(); break;
             case Mechanic::Score: AddGoal(MissionType::Score, MissionKind::Score, 0); break;
-            case Mechanic::Bread:
-                Cover(SizedRegion(8, 22), Bread_Block, 5, ItemType::None);
-                AddGoal(MissionType::OrderN, MissionKind::Bread, 0);
-                break;
             case Mechanic::Food: PlaceFood(); break;
-            case Mechanic::IceCage:
-                Cover(SizedRegion(8, 20), Ice_Cage, 3, ItemType::Normal);
-                AddGoal(MissionType::OrderN, MissionKind::IceCage, 0);
-                break;
             case Mechanic::Donut: PlaceSpawned(ItemType::Donut, MissionKind::Donut); break;
-            case Mechanic::LollyCage:
-                Cover(SizedRegion(6, 16), Lolly_Cage, 3, ItemType::Normal);
-                AddGoal(MissionType::OrderN, MissionKind::LollyCage, 0);
-                break;
             case Mechanic::Warp: PlaceWarps(); break;
             case Mechanic::Jam: PlaceJam(); break;
             case Mechanic::Spiral: PlaceSpawned(ItemType::Spiral, MissionKind::Spiral); break;
             case Mechanic::Creators: PlaceEmptyCreators(); break;
-            case Mechanic::IceCream:
-                Cover(SizedRegion(8, 20), IceCream_Block, 3, ItemType::None);
-                AddGoal(MissionType::IceCream, MissionKind::IceCream, 0);
-                break;
             case Mechanic::Gravity: TurnGravity(); break;
             case Mechanic::Belt: PlaceBelts(); break;
             case Mechanic::TimeBomb: PlaceTimeBombs(); break;
@@ -379,10 +394,6 @@ private:
             case Mechanic::Stele: PlaceSteles(); break;
             case Mechanic::BottleKey: PlaceBottles(); break;
             case Mechanic::Chameleon: PlaceChameleons(); break;
-            case Mechanic::S_Tree:
-                Cover(SizedRegion(4, 10), PanelType::S_Tree, 5, ItemType::None);
-                AddGoal(MissionType::OrderN, MissionKind::S_Tree, 0);
-                break;
             case Mechanic::MagicColor:
                 for (const int cell : PickPairs(Middle(FreeCells(), 4), Between(3, 5)))
                     Lay(cell, {PanelType::MagicColor, -1}, ItemType::Normal, ColorType::Rnd);
