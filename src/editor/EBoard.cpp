@@ -159,10 +159,6 @@ void EBoard::ShowLayers() {
     PanelT_Text->text = isWarp ? std::to_string(PanelT_Value) : std::string{};
 }
 
-bool EBoard::IsFocused() const {
-    return Etc_Img->Object().IsActiveSelf();
-}
-
 void EBoard::ShowDrops(bool show) {
     Drop_EBoard->Object().SetActive(show);
 }

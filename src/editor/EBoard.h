@@ -88,7 +88,6 @@ public:
     int PanelB_Value = 0;  ///< The index of the stele's anchor.
     int PanelT_Value = 0;  ///< The number of the warp's pair.
     ConveyerBeltInfo m_ConveyerBeltInfo;
-    bool IsFocused() const;
     const DropEBoard& Drops() const { return *Drop_EBoard; }
     /// The arrows show while a drop direction is chosen.
     void ShowDrops(bool show);

@@ -49,10 +49,6 @@ const EditorStart& EditorSession() {
     return *g_Session;
 }
 
-bool IsEditing() {
-    return !g_Session->gameScene.empty();
-}
-
 void BuildPlayFromEditor(GameObject& root, const Engine::SceneBuilder& game) {
     Engine::Current().GetScreen().designSize = kDesignSize;
     game(root);

@@ -15,7 +15,6 @@ inline constexpr Vec2 kEditorSize{1600, 960};
 void RegisterEditor(Engine& engine, const EditorStart& start);
 /// What RegisterEditor kept; nothing is being edited when its gameScene is empty.
 const EditorStart& EditorSession();
-bool IsEditing();
 
 void BuildEditorScene(GameObject& root);
 /// Builds the game's scene with `game` for a stage played from the editor: that stage starts once the game
