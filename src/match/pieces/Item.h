@@ -32,7 +32,7 @@ public:
     static inline SceneStatic<bool> SwitchingTouch;  ///< The gesture slid onto another piece.
     /// The full VurevAzu that the player has picked, in touch state VurevAzuDrop.
     static inline SceneStatic<PieceEater*> SelectedEater;
-    /// For the gravity arrows. Nothing raises it at present.
+    /// The gravity arrows listen to it, but nothing raises it.
     static inline SceneStatic<Event<Item*>> OnItemClick;
     static void ForgetGesture();
 

@@ -8,7 +8,7 @@
 namespace snackvolt::Sandreef {
 
 /// The sounds of a chain of bubbles, each click higher than the last, and the dollar offer for popping a long
-/// one. No stage has such chains yet.
+/// one. No stage has such chains, so in play no bubble is ever added.
 class AudioController final : public DollarOffer {
 public:
     static AudioController& AddTo(GameObject& parent, GameObject& stageBar, Balances& balances);

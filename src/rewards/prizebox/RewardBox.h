@@ -13,7 +13,7 @@ class ParticleSystem;
 struct FreeBox;
 
 /// A prize box that can float across the stage under a balloon, and offers gold, a booster or moves for a
-/// video. It keeps the time until a flight is due, but nothing launches one yet.
+/// video. It keeps the time until a flight is due, but nothing launches one: PlayRewardBox has no caller.
 class RewardBox final : public Component, public SceneInstance<RewardBox> {
 public:
     static RewardBox& AddTo(GameObject& stageScreen);
