@@ -15,8 +15,8 @@
 #include "screens/hud/GoalFlight.h"
 #include "screens/hud/PoppingNumber.h"
 #include "screens/hud/Text_Ani.h"
+#include "screens/popups/BannerAd.h"
 #include "screens/popups/Popup_Manager.h"
-#include "services/ads/AdsManager.h"
 
 namespace snackvolt {
 namespace {
@@ -44,8 +44,7 @@ void UI_ThreeMatch::Start() {
 }
 
 void UI_ThreeMatch::OnEnable() {
-    if (!GameManager::Instance().m_GameData.AdsFreeChk)
-        Varnix::AdsManager::ShowBanner(BannerPosition::Bottom);
+    BannerAd::Show();
 }
 
 void UI_ThreeMatch::StartUI() {

@@ -12,9 +12,9 @@
 #include "platform/Log.h"
 #include "screens/carport/CarPortManager.h"
 #include "screens/helpers/ButtonAniManager.h"
+#include "screens/popups/BannerAd.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/world/StageItemManager.h"
-#include "services/ads/AdsManager.h"
 
 namespace snackvolt {
 namespace {
@@ -111,7 +111,7 @@ void WorldMapUI::ShareClick() {
 }
 
 void WorldMapUI::MoreGameClick() {
-    if (!IsLocked() && !GameManager::Instance().m_GameData.AdsFreeChk) Varnix::AdsManager::HideBanner();
+    if (!IsLocked()) BannerAd::Hide();
 }
 
 void WorldMapUI::MyTruckPostionClick() {
