@@ -57,28 +57,18 @@ void ConnectPorts(const GameObject& root) {
 
 }  // namespace
 
+// In the order of the layers, since each uses what those before it have made: the screens hand their roots to
+// the game manager, and the reward layer puts its buttons on the stage screen.
 void BuildMainScene(GameObject& root) {
-    // Services.
     BuildServices(root);
-
-    // Core. A screen adds its root to GameManager::m_UIRootInfo.
     BuildCore(root);
-
-    // The stage.
     BuildMatch(root);
-
-    // Screens.
     BuildTitleScreen(root);
     BuildWorldMap(root);
     UI_ThreeMatch::AddTo(root);
     UI_CarPort::AddTo(root);
-
-    // Popups.
     BuildPopups(root);
-
-    // The reward layer.
     BuildRewards(root);
-
     ConnectPorts(root);
 }
 
