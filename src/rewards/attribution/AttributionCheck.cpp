@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Port.h"
@@ -38,11 +39,9 @@ void LogResult(std::string_view headline, const TrackingResult& result, bool isE
 }
 
 bool IsOnRemoteList(const std::string& list, const std::string& advertisingId) {
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t end = std::min(list.find('|', start), list.size());
+    for (const std::string_view entry : Strings::Split(list, '|')) {
         Log::Debug("{}", advertisingId);
-        if (!advertisingId.empty() && list.compare(start, end - start, advertisingId) == 0) return true;
-        start = end + 1;
+        if (!advertisingId.empty() && entry == advertisingId) return true;
     }
     return false;
 }

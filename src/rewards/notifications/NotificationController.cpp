@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -26,17 +27,6 @@ constexpr int kDefaultHour = 20;
 constexpr std::string_view kDefaultBody = "Get you daily reward!";
 /// After the game has gone to the background.
 constexpr float kReplanDelay = 0.5f;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
 
 DateTime Now() {
     return Engine::Current().GetDevices().clock->Now();
@@ -97,11 +87,11 @@ void NotificationController::setNotification() {
     const std::string setting = Services::Instance().remoteSettings.GetString("notification");
     if (setting.find('|') == std::string::npos) return;
 
-    const std::vector<std::string_view> entries = Split(setting, '|');
+    const std::vector<std::string_view> entries = Strings::Split(setting, '|');
     const int day = GlobalDataHandler::Instance().notificationDay.Get();
     if (day < 0 || day >= std::ssize(entries) || entries[day].empty()) return;
 
-    std::vector<std::string_view> parts = Split(entries[day], ';');
+    std::vector<std::string_view> parts = Strings::Split(entries[day], ';');
     const std::string defaultHour = std::to_string(kDefaultHour);
     if (parts.size() == 1) parts = {defaultHour, kProductName, kDefaultBody};
     if (parts.size() < 3) {
