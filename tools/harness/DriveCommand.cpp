@@ -1,12 +1,12 @@
 #include "harness/DriveCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/util/Strings.h"
 #include "harness/Player.h"
 
 namespace snackvolt {
@@ -24,11 +24,9 @@ template <class T>
 T ParseWord(const std::vector<std::string>& words, std::size_t index, std::string_view expected) {
     if (index >= words.size()) throw PlayError(fmt::format("Argument {} is missing", index + 1));
     const std::string& word = words[index];
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
-        throw PlayError(fmt::format("\"{}\" is not {}", word, expected));
-    return value;
+    const std::optional<T> value = Strings::ParseExactNumber<T>(word);
+    if (!value || !std::isfinite(*value)) throw PlayError(fmt::format("\"{}\" is not {}", word, expected));
+    return *value;
 }
 
 const DriveCommand& FindCommand(std::string_view name) {

@@ -1,6 +1,5 @@
 #include "rewards/notifications/NotificationController.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,15 +98,13 @@ void NotificationController::setNotification() {
         return;
     }
 
-    int hour = 0;
-    const std::string_view hourText = parts[0];
-    const auto [end, error] = std::from_chars(hourText.data(), hourText.data() + hourText.size(), hour);
-    if (error != std::errc{} || end != hourText.data() + hourText.size()) {
-        Log::Error("The notification of day {} has no hour: {}", day, hourText);
+    const std::optional<int> hour = Strings::ParseExactNumber<int>(parts[0]);
+    if (!hour) {
+        Log::Error("The notification of day {} has no hour: {}", day, parts[0]);
         return;
     }
     const DateTime now = Now();
-    const DateTime due = now.Date().AddDays(1).AddHours(hour);
+    const DateTime due = now.Date().AddDays(1).AddHours(*hour);
     const int delayMinutes = static_cast<int>(due.SecondsSince(now) / 60);
     if (delayMinutes < 0) return;
     Services::Instance().notifications.Schedule(

@@ -1,7 +1,6 @@
 #include "rewards/online/NetWorkManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/tables/LocalText.h"
+#include "core/util/Strings.h"
 #include "engine/GameObject.h"
 #include "platform/Ciphers.h"
 #include "platform/Log.h"
@@ -59,10 +59,8 @@ Json ParseAnswer(std::string_view text) {
 /// Gold, as the service writes it: a whole number that an int holds, and no less than nothing.
 std::optional<int> GoldOf(const Json& item) {
     if (!item.is_string()) return std::nullopt;
-    const std::string& text = item.get_ref<const std::string&>();
-    int gold = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gold);
-    if (error != std::errc{} || end != text.data() + text.size() || gold < 0) return std::nullopt;
+    const std::optional<int> gold = Strings::ParseExactNumber<int>(item.get_ref<const std::string&>());
+    if (!gold || *gold < 0) return std::nullopt;
     return gold;
 }
 
