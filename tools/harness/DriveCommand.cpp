@@ -14,12 +14,6 @@ namespace {
 
 constexpr std::string_view kSpaces = " \t\r";
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kSpaces);
-    return first == text.npos ? std::string_view{}
-                              : text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
-}
-
 template <class T>
 T ParseWord(const std::vector<std::string>& words, std::size_t index, std::string_view expected) {
     if (index >= words.size()) throw PlayError(fmt::format("Argument {} is missing", index + 1));
@@ -40,7 +34,7 @@ const DriveCommand& FindCommand(std::string_view name) {
 
 }  // namespace
 
-DriveArguments::DriveArguments(std::string_view text) : m_Text(Trimmed(text)) {
+DriveArguments::DriveArguments(std::string_view text) : m_Text(Strings::Trim(text)) {
     std::istringstream words{m_Text};
     for (std::string word; words >> word;)
         m_Words.push_back(word);
@@ -60,7 +54,7 @@ double DriveArguments::Number(std::size_t index) const {
 }
 
 std::string RunDriveCommand(std::string_view line) {
-    line = Trimmed(line);
+    line = Strings::Trim(line);
     const std::string_view name = line.substr(0, line.find_first_of(kSpaces));
 
     nlohmann::ordered_json answer{{"ok", true}};

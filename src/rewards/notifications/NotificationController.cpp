@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeManager.h"
 #include "core/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
-#include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Devices.h"
 #include "platform/Log.h"
@@ -26,10 +26,6 @@ constexpr int kDefaultHour = 20;
 constexpr std::string_view kDefaultBody = "Get you daily reward!";
 /// After the game has gone to the background.
 constexpr float kReplanDelay = 0.5f;
-
-DateTime Now() {
-    return Engine::Current().GetDevices().clock->Now();
-}
 
 PreferenceStore& Preferences() {
     return *Engine::Current().GetDevices().prefs;
@@ -52,7 +48,7 @@ void NotificationController::Start() {
 
 // A stored date that can't be read counts as absent.
 void NotificationController::CountNotificationDay() {
-    const DateTime today = Now().Date();
+    const DateTime today = TimeManager::Now().Date();
     const std::optional<DateTime> counted = DateTime::Parse(Preferences().GetString(kCountedDayKey));
     if (counted && counted->Date() < today) {
         auto& day = GlobalDataHandler::Instance().notificationDay;
@@ -103,7 +99,7 @@ void NotificationController::setNotification() {
         Log::Error("The notification of day {} has no hour: {}", day, parts[0]);
         return;
     }
-    const DateTime now = Now();
+    const DateTime now = TimeManager::Now();
     const DateTime due = now.Date().AddDays(1).AddHours(*hour);
     const int delayMinutes = static_cast<int>(due.SecondsSince(now) / 60);
     if (delayMinutes < 0) return;
