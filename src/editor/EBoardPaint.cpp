@@ -1,6 +1,7 @@
 // What painting and erasing do to a cell's layers.
 
 #include "core/stage/Stage.h"
+#include "core/stage/SteleType.h"
 #include "editor/DropEBoard.h"
 #include "editor/EBoard.h"
 #include "editor/EditorManager.h"
@@ -146,27 +147,12 @@ void EBoard::SetPanel_Click(PanelLayer pcomp) {
 }
 
 std::vector<int> EBoard::GetSteleBoads(int type) const {
-    const int i = INDEX;
-    const int x = i % Stage::kSide;
+    const Footprint footprint = FootprintOf(static_cast<SteleType>(type));
+    if (X + footprint.width > Stage::kSide || Y + footprint.height > Stage::kSide) return {};
     std::vector<int> cells;
-    switch (type) {
-        case 1:
-            if (i + 1 <= 80 && x != 8) cells = {i, i + 1};
-            break;
-        case 2:
-            if (i + 9 <= 80) cells = {i, i + 9};
-            break;
-        case 3:
-            if (i + 10 <= 80 && x != 8) cells = {i, i + 1, i + 9, i + 10};
-            break;
-        case 4:
-            if (i + 11 <= 80 && x <= 6) cells = {i, i + 1, i + 2, i + 9, i + 10, i + 11};
-            break;
-        case 5:
-            if (i + 19 <= 80 && x != 8) cells = {i, i + 1, i + 9, i + 10, i + 18, i + 19};
-            break;
-        default: break;
-    }
+    for (int down = 0; down < footprint.height; ++down)
+        for (int right = 0; right < footprint.width; ++right)
+            cells.push_back(INDEX + right + Stage::kSide * down);
     for (const int index : cells)
         if (Other(index)->PanelB_Comp) return {};
     return cells;
