@@ -7,6 +7,7 @@
 
 #include "core/kit/Buttons.h"
 #include "core/kit/Frame.h"
+#include "core/stage/Stage.h"
 #include "editor/EBoard.h"
 #include "editor/EditorManager.h"
 #include "editor/EditorScene.h"
@@ -30,7 +31,9 @@ constexpr int kDialogDepth = 2;
 constexpr float kCell = 80;
 constexpr Vec2 kBoardCentre{-405, -20};
 constexpr float kTop = 438;
-constexpr float kBoardSide = 9 * kCell + 40;
+constexpr float kBoardSide = Stage::kSide * kCell + 40;
+/// From the middle of the board to the middle of cell (0, 0), across and up.
+constexpr float kToFirstCell = (Stage::kSide - 1) / 2 * kCell;
 
 constexpr const char* kHelp =
     "Left button: paint   Right button: erase   Hold and drag: go on over every cell   "
@@ -65,7 +68,7 @@ void AddToggles(GameObject& root, EditorManager& editor) {
     SpriteRenderer& switchFace = *switchObject.Find<SpriteRenderer>();
     editor.ToggleSwitch =
         &switchObject.Add<Toggle>(switchFace, Toggle::Faces{"ui_switch_on", "ui_switch_off"}, true);
-    for (int column = 0; column < 9; ++column)
+    for (int column = 0; column < Stage::kSide; ++column)
         AddLabel(panel, std::to_string(column + 1), Kit::Ink(20), {firstColumn + kPitch * (column + 1), top});
 
     for (int row = 0; row < EditorManager::kToggleRows; ++row) {
@@ -75,7 +78,7 @@ void AddToggles(GameObject& root, EditorManager& editor) {
             AddTick(panel, fmt::format("EditorManager.clickAllCheckToggle#{}", row), {firstColumn, y}, kTick);
         all.onChanged = [&editor, row](bool) { editor.clickAllCheckToggle(row); };
         editor.AllCheckGroups[row] = &all;
-        for (int column = 0; column < 9; ++column)
+        for (int column = 0; column < Stage::kSide; ++column)
             editor.List_Toggle[row].push_back(&AddTick(panel,
                                                        fmt::format("EditorManager.Toggle#{},{}", row, column),
                                                        {firstColumn + kPitch * (column + 1), y}, kTick));
@@ -167,7 +170,7 @@ void BuildEditorScene(GameObject& root) {
     AddLabel(scene, fmt::format("Stage {} of set {}", editor.m_Stage, static_cast<char>('A' + editor.m_Set)),
              Kit::kTitle, {kBoardCentre.x, kTop}, {kBoardSide, 56});
     GameObject& board = Kit::AddWell(scene, kBoardCentre, {kBoardSide, kBoardSide});
-    editor.EditorField = &board.AddChild("EditorField", Vec2{-4 * kCell, 4 * kCell});
+    editor.EditorField = &board.AddChild("EditorField", Vec2{-kToFirstCell, kToFirstCell});
 
     GameObject& extensions = root.AddChild("Extensions");
     extensions.Add<Layer>(kExtensionDepth);
