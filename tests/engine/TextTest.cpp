@@ -72,8 +72,13 @@ TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
         {"a\n\nb", 9, "a||b|"},
         {"Extra-Zug -5", 0.1f, "Extra-|Zug|-5|"},
         {"« Bravo ! » oui", 0.1f, "« Bravo ! »|oui|"},
-        {"消除三个，得分。", 4.1f, "消除三|个，得|分。|"},
-        {"あ「いっ」100個", 0.1f, "あ|「いっ」|100|個|"},
+        {"消除三个，得分。", 4.1f, "消除|三个，|得分。|"},
+        {"あ「いっ」100個", 0.1f, "あ|「いっ」|100個|"},
+        {"交換相鄰的點心，讓三個同色點心連成一線。", 13, "交換相鄰的點心，|讓三個同色點心連成一線。|"},
+        {"スペシャルパックが登場！", 5, "スペシャルパック|が登場！|"},
+        {"L字にそろえて5×5マス", 3, "L字に|そろ|えて|5×5マス|"},
+        {"今日はコンテスト！このスコアをめざそう。スペシャルおやつや連鎖で高得点だよ。", 19,
+         "今日はコンテスト！このスコア|をめざそう。スペシャルおやつ|や連鎖で高得点だよ。|"},
         {"いま見られる動画はありません。", 14.1f, "いま見られる動画|はありません。|"},
         {"Tap a tile to blast its row and column!", 10, "Tap a tile to blast|its row and column!|"},
     };
@@ -120,8 +125,12 @@ TEST_F(TextTest, TheAuditNamesOnlyLabelsThatLookWrong) {
     AddLabel(Root(), "\U0001F369", {});
     AddLabel(Root(), "Away", {}, {900, 0});
     AddLabel(Root(), "Unseen", {}, {90, 0}).Object().opacity = 0;
-    EXPECT_THAT(AuditLabels(), ElementsAre(HasSubstr("for this\" shrinks"), HasSubstr("Edge\" sticks out"),
-                                           HasSubstr("no font has")));
+    AddLabel(Root(), "Go on, then", {.size = 20, .wrap = true}, {0, -80}, {120, 0});
+    AddLabel(Root(), "Go on Donaudampfschiff", {.size = 20, .wrap = true}, {0, 80}, {120, 0});
+    AddLabel(Root(), "あいう えお かき", {.size = 20, .wrap = true}, {-200, 0}, {50, 0});
+    EXPECT_THAT(AuditLabels(),
+                ElementsAre(HasSubstr("for this\" shrinks"), HasSubstr("Edge\" sticks out"),
+                            HasSubstr("no font has"), HasSubstr("Donaudampfschiff\" leaves a word alone")));
     log.TakeMissing();
 }
 

@@ -46,12 +46,12 @@ public:
     Rect MeasuredBounds() const;
     /// How far the text had to shrink: 1 when it fits as it is.
     float FitScale() const;
+    /// The text broken into lines and placed. This loads the fonts, so headless code avoids it.
+    const TextLayout& Layout() const;
 
     void Draw(Painter& painter) const override;
 
 private:
-    const TextLayout& Layout() const;
-
     mutable std::unique_ptr<TextLayout> m_Layout;
 };
 

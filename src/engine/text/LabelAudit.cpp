@@ -10,6 +10,7 @@
 #include "engine/graphics/Placement.h"
 #include "engine/graphics/Polygon.h"
 #include "engine/text/LineBreaker.h"
+#include "engine/text/TextLayout.h"
 #include "platform/Fonts.h"
 #include "platform/Utf8.h"
 
@@ -34,6 +35,34 @@ bool MayScroll(const GameObject& object) {
 
 bool SticksOut(Rect bounds, Rect area) {
     return !area.Contains(bounds.min + kEdgeSlack) || !area.Contains(bounds.max - kEdgeSlack);
+}
+
+std::size_t WordsIn(std::u32string_view line) {
+    std::size_t words = 0;
+    for (std::size_t index = 0; index < line.size(); ++index)
+        words += !IsBlank(line[index]) && (index == 0 || IsBlank(line[index - 1]));
+    return words;
+}
+
+/// A paragraph of three words or more, in a language that spaces its words, that was broken so that a line
+/// holds just one of them.
+bool LeavesAWordAlone(const TextLayout& layout) {
+    std::vector<std::u32string_view> paragraph;
+    for (const TextLayout::Line& line : layout.lines) {
+        paragraph.push_back(line.letters);
+        if (!line.endsParagraph) continue;
+        std::size_t words = 0;
+        bool spaced = true;
+        for (std::u32string_view letters : paragraph) {
+            words += WordsIn(letters);
+            spaced = spaced && std::ranges::none_of(letters, IsWrittenWithoutSpaces);
+        }
+        if (spaced && words >= 3 && paragraph.size() > 1 &&
+            std::ranges::any_of(paragraph, [](std::u32string_view letters) { return WordsIn(letters) == 1; }))
+            return true;
+        paragraph.clear();
+    }
+    return false;
 }
 
 bool LacksGlyph(const std::string& text) {
@@ -63,6 +92,7 @@ std::vector<std::string> AuditLabels() {
             report(fmt::format("shrinks to {:.0f} %", label->FitScale() * 100));
         if (SticksOut(bounds, area) && !MayScroll(label->Object())) report("sticks out of the screen");
         if (LacksGlyph(label->text)) report("has a letter that no font has");
+        if (LeavesAWordAlone(label->Layout())) report("leaves a word alone on a line");
     }
     return faults;
 }

@@ -70,6 +70,9 @@ TextLayout::TextLayout(std::string source, const TextFormat& wanted)
     const float outline = format.outline * fitScale;
     float baseline = (kLinePitch * (lines.size() - 1) - Fonts::Shared().CapHeight()) / 2 * FontSize();
     for (const TextLine& line : lines) {
+        const std::size_t after = line.letters.data() + line.letters.size() - decoded.data();
+        const std::size_t next = decoded.find_first_not_of(U" \t\u3000", after);
+        this->lines.push_back({std::u32string(line.letters), next == decoded.npos || decoded[next] == U'\n'});
         float pen = outline - (line.width * FontSize() + 2 * outline) * pivot.x;
         for (std::size_t index = 0; index < line.letters.size(); ++index) {
             if (!IsBlank(line.letters[index])) letters.push_back({line.letters[index], {pen, baseline}});

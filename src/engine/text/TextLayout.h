@@ -25,6 +25,10 @@ struct TextLayout {
         char32_t code;
         Vec2 pen;  ///< On the baseline.
     };
+    struct Line {
+        std::u32string letters;
+        bool endsParagraph;  ///< A line feed or the end of the text follows, not a break of the layout's own.
+    };
 
     TextLayout(std::string source, const TextFormat& wanted);
 
@@ -33,6 +37,7 @@ struct TextLayout {
     std::string text;
     TextFormat format;
     std::vector<Letter> letters;  ///< Without the spaces.
+    std::vector<Line> lines;
     float fitScale = 1;
     /// The lines, with the outline at their ends.
     Rect bounds;
