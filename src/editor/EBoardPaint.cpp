@@ -14,15 +14,16 @@ namespace {
 
 using enum PanelType;
 
-constexpr bool IsBetween(PanelType type, int lowest, int highest) {
-    return static_cast<int>(type) >= lowest && static_cast<int>(type) <= highest;
+/// By number, in which the kinds of each layer lie together.
+constexpr bool IsBetween(PanelType type, PanelType lowest, PanelType highest) {
+    return type >= lowest && type <= highest;
 }
 
 constexpr bool IsCreator(PanelType type) {
-    return IsBetween(type, -28, -20);
+    return IsBetween(type, Creator_Key_TimeBomb, Creator_Food);
 }
 constexpr bool IsCage(PanelType type) {
-    return IsBetween(type, -12, -10);
+    return IsBetween(type, Bottle_Cage, Lolly_Cage);
 }
 constexpr bool IsWarp(PanelType type) {
     return type == Warp_In || type == Warp_Out;
@@ -68,15 +69,15 @@ void EBoard::SetPanel(PanelLayer pcomp, bool save) {
         (!PanelD_Comp || PanelD_Comp->type != Default_Full))
         PanelD_Comp = PanelLayer{Default_Full, -1};
 
-    if (type == BaubleTree_A || type == BaubleTree_B || type == BaubleTree_C || type == BaubleTree_D) {
+    if (IsBetween(type, BaubleTree_A, BaubleTree_D)) {
         PanelB_Comp.reset();
         PanelF_Comp.reset();
     }
-    if (IsBetween(type, 19, 23) || IsBetween(type, 28, 31)) {
+    if (IsBetween(type, Fixed_Block, ConveyerBelt) || IsBetween(type, Cracker, Ring)) {
         if (PanelUn_Comp && PanelUn_Comp->type == ConveyerBelt && type != ConveyerBelt)
             m_ConveyerBeltInfo = {};
         PanelUn_Comp = pcomp;
-    } else if (IsBetween(type, 24, 27) || IsBetween(type, 32, 35)) {
+    } else if (IsBetween(type, Cake_A, Cake_D) || IsBetween(type, BaubleTree_A, BaubleTree_D)) {
         PanelUn_Comp.reset();
         PanelUp_Comp.reset();
         PanelT_Comp.reset();
@@ -160,10 +161,10 @@ std::vector<int> EBoard::GetSteleBoads(int type) const {
 
 void EBoard::DeletePanel(PanelLayer pcomp) {
     const PanelType type = pcomp.type;
-    if (IsBetween(type, 19, 35)) {
+    if (IsBetween(type, Fixed_Block, BaubleTree_D)) {
         if (PanelUn_Comp && PanelUn_Comp->type == ConveyerBelt) m_ConveyerBeltInfo = {};
         PanelUn_Comp.reset();
-    } else if (IsBetween(type, 79, 81)) {
+    } else if (IsBetween(type, Jam, Stele_Hide)) {
         PanelF_Comp.reset();
     } else if (type == Stele) {
         PanelB_Comp.reset();
@@ -175,7 +176,7 @@ void EBoard::DeletePanel(PanelLayer pcomp) {
         Item_Comp.reset();
         Drop_EBoard->DeleteDropImage();
         return SetPanel({Default_Empty, -1}, true);
-    } else if (IsBetween(type, -33, -30)) {
+    } else if (IsBetween(type, JellyBearStart, Warp_In)) {
         PanelT_Comp.reset();
         PanelT_Value = 0;
     } else if (IsCreator(type) || IsCage(type)) {
