@@ -4,6 +4,7 @@
 #include "engine/text/LabelAudit.h"
 #include "engine/text/LineBreaker.h"
 #include "platform/Fonts.h"
+#include "platform/GlyphBitmap.h"
 #include "platform/Utf8.h"
 
 namespace snackvolt {
@@ -132,6 +133,37 @@ TEST_F(TextTest, TheAuditNamesOnlyLabelsThatLookWrong) {
                 ElementsAre(HasSubstr("for this\" shrinks"), HasSubstr("Edge\" sticks out"),
                             HasSubstr("no font has"), HasSubstr("Donaudampfschiff\" leaves a word alone")));
     log.TakeMissing();
+}
+
+// Radii on both sides of the widths at which the outline is stamped in steps.
+TEST(GlyphBitmapTest, AnOutlineGrowsADotIntoARoundDisc) {
+    for (const float radius : {0.5f, 3.25f, 7.0f, 7.5f, 8.25f, 15.5f, 20.0f}) {
+        SCOPED_TRACE(radius);
+        const GlyphBitmap grown = GlyphBitmap{1, 1, 5, 7, {255}}.Grown(radius);
+        const int reach = static_cast<int>(std::ceil(radius));
+        ASSERT_EQ(grown.width, 1 + 2 * reach);
+        ASSERT_EQ(grown.height, 1 + 2 * reach);
+        EXPECT_EQ(grown.left, 5 - reach);
+        EXPECT_EQ(grown.top, 7 + reach);
+        const int last = 2 * reach;
+        for (int y = 0; y <= last; ++y) {
+            for (int x = 0; x <= last; ++x) {
+                SCOPED_TRACE(testing::Message() << x << "," << y);
+                const int covered = grown.At(x, y);
+                EXPECT_EQ(covered, grown.At(last - x, y));
+                EXPECT_EQ(covered, grown.At(x, last - y));
+                EXPECT_EQ(covered, grown.At(y, x));
+                const float distance = std::hypot(x - reach, y - reach);
+                if (distance <= radius - 1) {
+                    EXPECT_EQ(covered, 255);
+                } else if (distance >= radius + 1) {
+                    EXPECT_EQ(covered, 0);
+                } else {
+                    EXPECT_GT(covered, 0) << "the soft edge";
+                }
+            }
+        }
+    }
 }
 
 TEST(Utf8Test, MalformedBytesBecomeReplacementsAndTheRestSurvives) {
