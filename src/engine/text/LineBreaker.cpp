@@ -103,6 +103,13 @@ std::vector<TextLine> Evened(std::u32string_view text, float width, bool atClaus
     return lines;
 }
 
+/// How many lines but the last end a clause.
+std::size_t ClauseEndsOf(const std::vector<TextLine>& lines) {
+    return std::count_if(lines.begin(), lines.end() - 1, [](const TextLine& line) {
+        return !line.letters.empty() && IsAmong(line.letters.back(), kClauseEnds);
+    });
+}
+
 // A paragraph keeps as many lines as it needs at its full width, but takes the narrowest width that still
 // gives it no more, so that its lines come out even and no word is left alone on the last. Chinese and
 // Japanese lines end at clauses instead where that costs no extra line and leaves the last line half full.
@@ -111,10 +118,20 @@ void BreakEvenly(std::u32string_view text, float width, std::vector<TextLine>& l
     BreakParagraph(text, width, false, greedy);
     if (greedy.size() > 1) {
         const std::size_t count = greedy.size();
-        greedy = Evened(text, width, false, count);
-        std::vector<TextLine> clauses = Evened(text, width, true, count);
-        const float widest = std::ranges::max(clauses, {}, &TextLine::width).width;
-        if (clauses.size() == count && 2 * clauses.back().width >= widest) greedy = std::move(clauses);
+        const auto fair = [count](const std::vector<TextLine>& trial) {
+            const float widest = std::ranges::max(trial, {}, &TextLine::width).width;
+            return trial.size() == count && 2 * trial.back().width >= widest;
+        };
+        std::vector<TextLine> clauses;
+        BreakParagraph(text, width, true, clauses);
+        const std::size_t clauseEnds = ClauseEndsOf(clauses);
+        if (clauseEnds > 0 && fair(clauses)) {
+            // Evening out may move the breaks off their clauses.
+            std::vector<TextLine> even = Evened(text, width, true, count);
+            greedy = fair(even) && ClauseEndsOf(even) >= clauseEnds ? std::move(even) : std::move(clauses);
+        } else {
+            greedy = Evened(text, width, false, count);
+        }
     }
     lines.insert(lines.end(), greedy.begin(), greedy.end());
 }
