@@ -51,6 +51,11 @@ inline Vec2 Direction(float degrees) {
     return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
 }
 
+/// The way back: the angle at which `v` points, in degrees anticlockwise from the x axis.
+inline float AngleOf(Vec2 v) {
+    return Degrees(std::atan2(v.y, v.x));
+}
+
 /// A transform of the plane: where the two axes and the origin end up.
 struct Affine {
     Vec2 xAxis{1, 0};

@@ -43,7 +43,7 @@ Affine RollPose(Random& random, const ParticleSettings& settings, float age) {
     const float travel = speed * (settings.drag > 0 ? (1 - slowing) / settings.drag : age);
     if (settings.alongDirection) {
         const Vec2 velocity = direction * speed * slowing + settings.gravity * age;
-        rotation += velocity == Vec2{} ? angle : Degrees(std::atan2(velocity.y, velocity.x));
+        rotation += velocity == Vec2{} ? angle : AngleOf(velocity);
     }
     const Vec2 position = birthplace + direction * (radius + travel) + settings.gravity * (age * age / 2);
     return Affine::Of(position, rotation, {1, 1});

@@ -30,7 +30,7 @@ void Comet::Build(GameObject& object) {
 void Comet::Launch(Vec3 from, Vec3 to, Color tint, float seconds, Action arrived) {
     const Vec2 way = to - from;
     Object().SetPosition({from.x, from.y, kDepth});
-    Object().localRotation = Degrees(std::atan2(way.y, way.x));
+    Object().localRotation = AngleOf(way);
     m_Glow->color = m_Tail->color = tint;
 
     m_Tail->size = Vec2{std::min(Length(way) * MatchDefine::kZoom * kTailShare, kLongestTail), kTailWidth};

@@ -64,10 +64,6 @@ std::span<const Flight> FlightsAlong(LineType line) {
     return {};
 }
 
-float AngleOf(Vec2 heading) {
-    return Degrees(std::atan2(heading.y, heading.x));
-}
-
 SpriteRenderer& AddHiddenPart(GameObject& parent, const char* name, Sprite sprite, Vec2 size,
                               float degrees = 0) {
     GameObject& part = parent.AddInactiveChild(name);

@@ -24,7 +24,7 @@ void FollowMotionPath::Update() {
 
     const Vec3 forward = motionPath->NormalOnNormalizedPath(uv) * (speed > 0 ? 1.0f : -1.0f);
     Object().SetPosition(motionPath->PointOnNormalizedPath(uv, true));
-    Object().localRotation = Degrees(std::atan2(forward.y, forward.x));
+    Object().localRotation = AngleOf(Vec2{forward});
 }
 
 }  // namespace snackvolt
