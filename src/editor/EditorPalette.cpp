@@ -5,6 +5,7 @@
 
 #include "core/kit/Buttons.h"
 #include "core/kit/Frame.h"
+#include "core/stage/SteleType.h"
 #include "editor/Comp.h"
 #include "editor/CompManager.h"
 #include "editor/EditorLayout.h"
@@ -64,10 +65,39 @@ Group Layered(std::string name, PanelType type, PanelSort sort, int most) {
     return group;
 }
 
+Group Foods() {
+    Group group{"Food", {}};
+    for (const ItemType type : EnumUtil::GetValues<ItemType>())
+        if (IsFood(type)) group.entries.push_back(Piece(type));
+    return group;
+}
+
+Group Steles() {
+    Group group{"Stele", {}};
+    for (const SteleType shape : EnumUtil::GetValues<SteleType>())
+        group.entries.push_back(PanelOf(Stele, PanelSort::Bottom, static_cast<int>(shape)));
+    return group;
+}
+
+Group Creators() {
+    Group group{"Creator", {}};
+    for (const PanelType type : EnumUtil::GetValues<PanelType>())
+        if (type <= Creator_Food && type >= Creator_Key_TimeBomb)
+            group.entries.push_back(PanelOf(type, PanelSort::Upper));
+    return group;
+}
+
+Group Drops() {
+    Group group{"Drop", {}};
+    for (const DROP_DIR drop : EnumUtil::GetValues<DROP_DIR>())
+        group.entries.push_back({.type = CompType::Drop, .drop = drop});
+    return group;
+}
+
 std::vector<Group> PaletteGroups() {
     using enum ItemType;
     using enum PanelSort;
-    std::vector<Group> groups = {
+    return {
         Coloured("Normal", Normal),
         Coloured("Butterfly", Butterfly),
         Coloured("Line_X", Line_X),
@@ -82,10 +112,10 @@ std::vector<Group> PaletteGroups() {
         Coloured("Chameleon", Chameleon),
         Coloured("VurevAzu", VurevAzu),
         Coloured("Key", ItemType::Key),
-        {"Food", {}},
+        Foods(),
         {"Cell",
          {PanelOf(Default_Full, Default), PanelOf(Default_Empty, Default), PanelOf(Creator_Empty, Default)}},
-        {"Stele", {}},
+        Steles(),
         {"Floor",
          {PanelOf(Jam, PanelSort::Floor), PanelOf(Wafer_floor, PanelSort::Floor, 1),
           PanelOf(Wafer_floor, PanelSort::Floor, 2), PanelOf(Wafer_floor, PanelSort::Floor, 3),
@@ -103,28 +133,13 @@ std::vector<Group> PaletteGroups() {
         Layered("Lolly_Cage", Lolly_Cage, Upper, 3),
         Layered("Ice_Cage", Ice_Cage, Upper, 3),
         Layered("Bottle_Cage", Bottle_Cage, Upper, 6),
-        {"Creator", {}},
+        Creators(),
         {"Marker",
          {PanelOf(Warp_In, Top, 1), PanelOf(Warp_Out, Top, 1), PanelOf(FoodArrive, Top, 1),
           PanelOf(JellyBearStart, Top, 1)}},
-        {"Drop", {}},
+        Drops(),
         {"Focus", {{.type = CompType::Etc}}},
     };
-    for (Group& group : groups) {
-        if (group.name == "Food")
-            for (int food = 0; food < 6; ++food)
-                group.entries.push_back(Piece(static_cast<ItemType>(static_cast<int>(Misson_Food1) + food)));
-        if (group.name == "Stele")
-            for (int shape = 1; shape <= 5; ++shape)
-                group.entries.push_back(PanelOf(Stele, Bottom, shape));
-        if (group.name == "Creator")
-            for (int creator = -20; creator >= -28; --creator)
-                group.entries.push_back(PanelOf(static_cast<PanelType>(creator), Upper));
-        if (group.name == "Drop")
-            for (const DROP_DIR drop : EnumUtil::GetValues<DROP_DIR>())
-                group.entries.push_back({.type = CompType::Drop, .drop = drop});
-    }
-    return groups;
 }
 
 /// What the number in an entry's corner says: its layers, locks or stele shape.
