@@ -160,6 +160,13 @@ GlyphBitmap Fonts::Rasterize(char32_t letter, int pixelSize, float outline) {
     return face.Rasterize(letter, pixelSize).Grown(outline + face.Thickening() * pixelSize);
 }
 
+Fonts::Outlined Fonts::RasterizeOutlined(char32_t letter, int pixelSize, float outline) {
+    Face& face = FaceOf(letter);
+    const GlyphBitmap raster = face.Rasterize(letter, pixelSize);
+    const float thickening = face.Thickening() * pixelSize;
+    return {raster.Grown(thickening), raster.Grown(outline + thickening)};
+}
+
 Fonts::Face& Fonts::FaceOf(char32_t letter) {
     if (m_Main->Has(letter)) return *m_Main;
     if (!m_Fallback) m_Fallback = std::make_unique<Face>(kFallbackFont);

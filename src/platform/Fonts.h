@@ -24,8 +24,16 @@ public:
     float Kerning(char32_t left, char32_t right);
     float CapHeight() const { return m_CapHeight; }
 
+    /// A letter rasterised once and grown twice.
+    struct Outlined {
+        GlyphBitmap plain;
+        GlyphBitmap outlined;
+    };
+
     /// The letter at a font size in pixels, grown by `outline` pixels on every side.
     GlyphBitmap Rasterize(char32_t letter, int pixelSize, float outline);
+    /// The letter both plain and outlined, for the price of one raster.
+    Outlined RasterizeOutlined(char32_t letter, int pixelSize, float outline);
 
 private:
     class Face;

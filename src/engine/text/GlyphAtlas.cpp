@@ -24,6 +24,10 @@ constexpr float kOversampling = 1.25f;
 constexpr float kMostOversampling = 10;
 constexpr float kOutlineStep = 0.25f;
 
+std::uint64_t KeyOf(char32_t letter, GlyphAtlas::Style style) {
+    return std::uint64_t{letter} << 32 | style.pixelSize << 16 | style.outlineSteps;
+}
+
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() {
@@ -37,12 +41,25 @@ GlyphAtlas::Style GlyphAtlas::StyleFor(float shownPixels, float outline) {
             static_cast<int>(std::lround(std::clamp(outline, 0.0f, 1.0f) * pixelSize / kOutlineStep))};
 }
 
+// A label draws its letters plain over their outline, so an outlined letter keeps its plain form aside when
+// that is missing, from the same raster. It is stored only when asked for, where it would have gone anyway.
 const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t letter, Style style) {
-    const std::uint64_t key = std::uint64_t{letter} << 32 | style.pixelSize << 16 | style.outlineSteps;
+    const std::uint64_t key = KeyOf(letter, style);
     const auto [entry, isNew] = m_Glyphs.try_emplace(key);
     if (isNew && !m_Full) {
         const float outline = style.outlineSteps * kOutlineStep;
-        entry->second = Store(Fonts::Shared().Rasterize(letter, style.pixelSize, outline), style.pixelSize);
+        const std::uint64_t plainKey = KeyOf(letter, {style.pixelSize, 0});
+        if (const auto aside = m_Plain.find(key); aside != m_Plain.end()) {
+            entry->second = Store(aside->second, style.pixelSize);
+            m_Plain.erase(aside);
+        } else if (style.outlineSteps > 0 && !m_Glyphs.contains(plainKey)) {
+            Fonts::Outlined both = Fonts::Shared().RasterizeOutlined(letter, style.pixelSize, outline);
+            entry->second = Store(both.outlined, style.pixelSize);
+            m_Plain.insert_or_assign(plainKey, std::move(both.plain));
+        } else {
+            entry->second =
+                Store(Fonts::Shared().Rasterize(letter, style.pixelSize, outline), style.pixelSize);
+        }
     }
     return entry->second ? &*entry->second : nullptr;
 }
@@ -64,6 +81,7 @@ std::optional<GlyphAtlas::Rows> GlyphAtlas::TakeChangedRows() {
 void GlyphAtlas::StartOver(int side) {
     m_Pixels = Image{side, side};
     m_Glyphs.clear();
+    m_Plain.clear();
     m_Shelves = {{{kWhiteSide, 0}, kShelfHeightStep}};
     m_Changed = Rows{0, side};
     m_Full = false;

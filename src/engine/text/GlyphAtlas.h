@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/graphics/SpriteCatalog.h"
+#include "platform/GlyphBitmap.h"
 #include "platform/Image.h"
 
 namespace snackvolt {
-
-struct GlyphBitmap;
 
 /// One texture with the letters that have been drawn lately, in white. Owned by a Renderer.
 class GlyphAtlas {
@@ -69,6 +68,8 @@ private:
     Image m_Pixels;
     std::vector<Shelf> m_Shelves;
     std::unordered_map<std::uint64_t, std::optional<Glyph>> m_Glyphs;
+    /// Plain letters rasterised with their outline, until they are drawn.
+    std::unordered_map<std::uint64_t, GlyphBitmap> m_Plain;
     std::optional<Rows> m_Changed;
     bool m_Full = false;
 };
