@@ -137,6 +137,39 @@ TEST_F(DrawingTest, BatchingSavesDrawCallsAndNeverChangesThePicture) {
     EXPECT_TRUE(canvas.Picture() == batched);
 }
 
+TEST_F(DrawingTest, TextBehindAnOpaqueSpriteOverTheWholeViewIsLeftOut) {
+    const struct {
+        const char* name;
+        Vec2 window;
+        void (*change)(SpriteRenderer&);
+        bool hides;
+    } kCases[] = {
+        {"whole", kSize, [](SpriteRenderer&) {}, true},
+        {"a larger window", 2.0f * kSize, [](SpriteRenderer&) {}, true},
+        {"faded", kSize, [](SpriteRenderer& cover) { cover.Object().opacity = 0.99f; }, false},
+        {"smaller", kSize, [](SpriteRenderer& cover) { cover.size = kSize - 1.0f; }, false},
+        {"turned", kSize, [](SpriteRenderer& cover) { cover.Object().localRotation = 1; }, false},
+        {"not said to be opaque", kSize, [](SpriteRenderer& cover) { cover.opaque = false; }, false},
+        {"edges between pixels", {150, 151}, [](SpriteRenderer&) {}, false},
+    };
+    for (const auto& one : kCases) {
+        SCOPED_TRACE(one.name);
+        canvas.Resize(one.window);
+        GameObject& scene = Root().AddChild("Scene");
+        Label& label = AddLabel(scene, "Hidden", {.size = 40});
+        SpriteRenderer& cover = AddSprite(scene, "test_red", {}, kSize);
+        cover.opaque = true;
+        one.change(cover);
+        Picture();
+        const int vertices = renderer.GetStatistics().vertices;
+
+        label.SetEnabled(false);
+        Picture();
+        EXPECT_EQ(renderer.GetStatistics().vertices == vertices, one.hides);
+        scene.SetActive(false);
+    }
+}
+
 TEST_F(DrawingTest, AFrameAtRestIsNotDrawnAgain) {
     SpriteRenderer& sprite = AddSprite(Root(), "test_red");
     AddLabel(Root(), "Rest", {});

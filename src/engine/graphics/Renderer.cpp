@@ -1,12 +1,45 @@
 #include "engine/graphics/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "platform/SoftwareCanvas.h"
 
 namespace snackvolt {
+namespace {
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+bool IsWhole(Vec2 pixels) {
+    return std::floor(pixels.x) == pixels.x && std::floor(pixels.y) == pixels.y;
+}
+
+/// True when the graphic paints every pixel that anything in the view may reach, so that none of what lies
+/// behind it shows.
+bool HidesView(const Placement& placement, const Screen& screen) {
+    const auto* cover = dynamic_cast<const SpriteRenderer*>(placement.component);
+    if (cover == nullptr || !cover->opaque || !cover->sprite || cover->blend != Blend::Normal ||
+        cover->color.a * placement.opacity < 1 || cover->fillAmount < 1 ||
+        cover->sizing != SpriteRenderer::Sizing::Stretch)
+        return false;
+    // Turned, it would leave corners.
+    if (placement.toScreen.xAxis.y != 0 || placement.toScreen.yAxis.x != 0) return false;
+    // Everything is cut to the view, but a pixel that its edge crosses shows some of what lies behind.
+    const Rect view = screen.DesignArea();
+    if (!IsWhole(screen.ToPixels(view.min)) || !IsWhole(screen.ToPixels(view.max))) return false;
+    const Vec2 shown = cover->Size();
+    const Rect area{-cover->pivot * shown, (1.0f - cover->pivot) * shown};
+    return Covers(placement.clip, view) && Covers(BoundsAfter(placement.toScreen, area), view);
+}
+
+}  // namespace
 
 Renderer::Renderer(Canvas& canvas, Surround surround)
     : m_Canvas(canvas), m_Surround(std::move(surround)), m_Textures(canvas) {}
@@ -70,8 +103,16 @@ void Renderer::PaintScene() {
 
     Painter painter{m_List, m_Glyphs, screen};
     m_Surround.Paint(painter, screen);
-    for (const Placement* placement : m_BackToFront)
-        painter.Paint(static_cast<const Graphic&>(*placement->component), *placement);
+    std::size_t cover = m_BackToFront.size();
+    while (cover > 0 && !HidesView(*m_BackToFront[cover - 1], screen))
+        --cover;
+    for (std::size_t index = 0; index < m_BackToFront.size(); ++index) {
+        const Placement& placement = *m_BackToFront[index];
+        // Letters behind a cover would be laid out and rasterised for nothing, as a stage's popup under a
+        // reward screen. Sprites are still drawn, which keeps their pages in the cache for when it goes.
+        if (index + 1 < cover && dynamic_cast<const Label*>(placement.component) != nullptr) continue;
+        painter.Paint(static_cast<const Graphic&>(*placement.component), placement);
+    }
 }
 
 bool Renderer::UploadGlyphs() {

@@ -29,6 +29,9 @@ public:
     /// The share that is drawn, as for a bar. It is clamped to 0 to 1.
     float fillAmount = 1;
     Fill fill = Fill::FromLeft;
+    /// The sprite has no pixel that shows what lies behind. Over the whole view, drawn whole, it spares the
+    /// renderer the text behind it.
+    bool opaque = false;
 
     Vec2 Size() const { return size.value_or(sprite.Size()); }
 

@@ -23,8 +23,11 @@ RewardWindow& RewardWindow::AddTo(GameObject& screen, int depth, Ground ground, 
     });
 
     GameObject& backdrop = screen.AddChild("Backdrop");
-    if (ground == Ground::Skin)
+    if (ground == Ground::Skin) {
         window.skin = &AddSprite(backdrop, StageBackground::SkinSprite(StageBackground::kDefaultSkin));
+        // The landscapes are painted to every edge.
+        window.skin->opaque = true;
+    }
     AddShade(backdrop, ground == Ground::Skin ? kSkinShade : Kit::kBackdrop);
     AddBlocker(screen);
     GameObject& body = *(window.body = &screen.AddChild("Body"));
