@@ -1,7 +1,9 @@
 #include "WorldMapTest.h"
+#include "core/kit/Caption.h"
 #include "core/save/SecurityPlayerPrefs.h"
 #include "core/tables/TableDataManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/Engine.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/text/LabelAudit.h"
@@ -183,6 +185,24 @@ TEST_F(WorldMapUITest, TheWholeMapDrawsWithinItsBudget) {
         EXPECT_LE(renderer.GetStatistics().drawCalls, 30) << stage;
     }
     EXPECT_THAT(AuditLabels(), testing::IsEmpty());
+}
+
+// The route's signs and the menu's captions, from its first stage to its last, as a player who switches
+// language on the map sees them.
+TEST_F(WorldMapUITest, EveryTextAlongTheRouteFitsInEveryLanguage) {
+    for (int stage = 1; stage <= 500; ++stage)
+        Save().SetBestStarCount(stage, 2, true);
+    LaunchAt(6, 99);
+    ShowMap();
+    for (const char* language : {"en", "ja", "zh_TW", "zh_CN", "de", "fr"}) {
+        TableDataManager::Instance().LocalTextSetting(language);
+        Kit::RefreshTexts(Engine::Current().SceneRoot());
+        for (int stage = 1; stage <= 500; stage += 20) {
+            Route().view->LookAt(ButtonOf(stage).Object().Position().y);
+            Player::Wait(0.25);
+            EXPECT_THAT(AuditLabels(), testing::IsEmpty()) << language << " at stage " << stage;
+        }
+    }
 }
 
 }  // namespace
