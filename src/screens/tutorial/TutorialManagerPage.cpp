@@ -1,13 +1,18 @@
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/ObjectPool.h"
+#include "core/kit/Buttons.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/LocalText.h"
+#include "engine/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Label.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "platform/Log.h"
 #include "screens/hud/UI_ThreeMatch.h"
+#include "screens/kit/MenuBar.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialShade.h"
@@ -26,6 +31,8 @@ constexpr float kCharacterX[] = {-226, -22, 226};
 constexpr float kButtonX = 100;
 constexpr float kBottomButtonY = -86;
 constexpr float kButtonY = -93;
+/// How far the box reaches below its middle, to the foot of its buttons.
+constexpr float kTalkBoxFoot = -kButtonY + Kit::kSmallButtonSize.y / 2;
 
 constexpr float kArrowGap = 50;
 constexpr float kArrowBob = 20;
@@ -77,7 +84,12 @@ void TutorialManager::Tutorial_Set() {
 }
 
 void TutorialManager::ShowTalk() {
-    TalkBox->localPosition = {kTalkBoxStartX, CurrentInfo->m_TalkBox_Hight, 0};
+    // Over a banner the box stands on it, as the menu bars do, so that its buttons stay whole.
+    const float lift = Kit::MenuBarLift();
+    const float lowest = -kDesignSize.y / 2 + lift + kTalkBoxFoot;
+    const float height =
+        lift > 0 ? std::max(CurrentInfo->m_TalkBox_Hight, lowest) : CurrentInfo->m_TalkBox_Hight;
+    TalkBox->localPosition = {kTalkBoxStartX, height, 0};
     LocalMoveXTo(*TalkBox, 0, kTalkBoxEnterSeconds).SetEase(Ease::OutSine);
     m_TalkLabel->text = LocalText(CurrentInfo->m_TextTableIndex);
 

@@ -6,6 +6,7 @@
 #include "harness/StagePlayer.h"
 #include "match/MatchDefine.h"
 #include "platform/Files.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "services/Services.h"
 #include "services/Settings.h"
 #include "services/ads/ADController.h"
@@ -51,14 +52,13 @@ std::vector<Rect> DrawnRects(const GameObject& root) {
 
 class AdBannerTest : public PopupTest {
 protected:
-    /// On the world map, with placeholder ads at this and every later launch.
-    void LaunchWithAds() {
-        LaunchOnWorldMap(3, [](Devices& devices) {
-            Files::WriteWhole(devices.dataFolder + "/settings.json",
-                              R"({"remote_config": {"AdsActive": 2}})");
-            Settings::Current().remoteConfig.adsActive = 2;
-        });
+    /// Placeholder ads at this and every later launch.
+    static void PlantAds(Devices& devices) {
+        Files::WriteWhole(devices.dataFolder + "/settings.json", R"({"remote_config": {"AdsActive": 2}})");
+        Settings::Current().remoteConfig.adsActive = 2;
     }
+    /// On the world map, with placeholder ads.
+    void LaunchWithAds() { LaunchOnWorldMap(3, PlantAds); }
 
     static const GameObject& Named(std::string_view name) {
         const GameObject* found = FindNamed(Engine::Current().World(), name);
@@ -103,6 +103,16 @@ TEST_F(AdBannerTest, TheMenuBarsAndTheBoardStandClearOfTheBanner) {
     }
     ExpectClearOfBanner(cells, "a cell of the board");
     EXPECT_TRUE(ShowsBanner());
+}
+
+TEST_F(AdBannerTest, TheTutorialsBoxStandsClearOfTheBanner) {
+    LaunchAt(1, PlantAds);
+    Player::Tap("MissionPop.Click_MissionPop");
+    ASSERT_TRUE(Player::WaitUntil([] { return TutorialManager::Instance().isTutorial; }));
+    Player::Wait(1);
+    ASSERT_TRUE(ShowsBanner());
+    ExpectClearOfBanner(DrawnRects(*TutorialManager::Instance().TalkBox), "the tutorial's box");
+    EXPECT_TRUE(Player::CanTap("TutorialManager.OnClick_Skip"));
 }
 
 TEST_F(AdBannerTest, BuyingNoAdsTakesTheBannerAndTheInterstitialsAwayForGood) {
