@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/GameManager.h"
+#include "core/tables/LocalText.h"
 #include "core/tables/TableDataManager.h"
 #include "engine/Port.h"
 #include "engine/graphics/Label.h"
@@ -10,7 +11,9 @@
 #include "match/MatchManager.h"
 #include "screens/popups/BannerAd.h"
 #include "screens/popups/PopupAnimators.h"
+#include "screens/popups/PopupTexts.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/popups/dialogs/NoticePop.h"
 #include "screens/popups/result/LevelEndScreen.h"
 #include "screens/popups/stage/LeavingStage.h"
 #include "screens/world/StageItemManager.h"
@@ -83,7 +86,8 @@ void GameResultPop::nextlevelclick() {
 void GameResultPop::OnAdditionalCoinButtonClick() {
     if (AdCoverObj->IsActiveSelf()) return;
     AdCoverObj->SetActive(true);
-    if (!Varnix::AdsManager::RewardIsReady()) return;
+    // Say that there is no video, as every other video offer does.
+    if (!Varnix::AdsManager::RewardIsReady()) return NoticePop::Show(LocalText(PopupText::kNoVideo));
     indexads = 1;
     Varnix::AdsManager::ShowRewarded();
 }
