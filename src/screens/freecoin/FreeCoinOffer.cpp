@@ -8,12 +8,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Label.h"
 #include "screens/helpers/ButtonAniManager.h"
-#include "screens/popups/PopupTexts.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/dialogs/NoticePop.h"
 #include "services/ads/AdsManager.h"
 
 namespace snackvolt {
+namespace {
+
+constexpr int kNoVideoText = 199;
+
+}  // namespace
+
 const FreeReward* CurrentFreeReward() {
     return RowAt(TableDataManager::Instance().m_FreeRewardlist,
                  GameManager::Instance().m_GameData.FreeRewardnowindex);
@@ -52,7 +57,7 @@ void FreeCoinOffer::ShowTimeLeft(const std::string& time) {
 }
 
 void FreeCoinOffer::RequestVideo() {
-    if (!Varnix::AdsManager::RewardIsReady()) return NoticePop::Show(LocalText(PopupText::kNoVideo));
+    if (!Varnix::AdsManager::RewardIsReady()) return NoticePop::Show(LocalText(kNoVideoText));
     if (TimeManager::Instance().freecoinchk) return;
     indexads = 1;
     Varnix::AdsManager::ShowRewarded();

@@ -21,7 +21,6 @@ inline constexpr int kPlayMission = 143;
 inline constexpr int kMissionComplete = 144;
 inline constexpr int kGetReward = 145;
 inline constexpr int kNotice = 190;
-inline constexpr int kNoVideo = 199;
 inline constexpr int kReplay = 204;
 
 inline constexpr int kOk = 1200;

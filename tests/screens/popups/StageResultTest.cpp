@@ -201,15 +201,11 @@ TEST_F(StageResultTest, TheLastStageLeadsToTheMapAndIsOfferedAgain) {
     EXPECT_EQ(Match().m_StageIndex, GameData::kRouteLength);
 }
 
-TEST_F(StageResultTest, TheVideoButtonSaysThereIsNoVideoPaysNothingAndIsBackAtTheNextResult) {
+TEST_F(StageResultTest, TheVideoButtonPaysNothingWithoutAVideoAndIsBackAtTheNextResult) {
     LaunchAt(3);
     BeginPlay();
     Win();
     Player::Tap("GameResultPop.OnAdditionalCoinButtonClick");
-    Player::Wait(0.5);
-    EXPECT_EQ(Popups().Top(), PopupType::Notice);
-    Popups().Popup_Pop();
-    LetClose();
     Result().RewardedAdCompletedHandler();
     EXPECT_FALSE(Player::CanTap("GameResultPop.OnAdditionalCoinButtonClick"));
     EXPECT_EQ(Save().MyGold(), StarGold(1));

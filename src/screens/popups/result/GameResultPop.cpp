@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/GameManager.h"
-#include "core/tables/LocalText.h"
 #include "core/tables/TableDataManager.h"
 #include "engine/Port.h"
 #include "engine/graphics/Label.h"
@@ -11,9 +10,7 @@
 #include "match/MatchManager.h"
 #include "screens/popups/BannerAd.h"
 #include "screens/popups/PopupAnimators.h"
-#include "screens/popups/PopupTexts.h"
 #include "screens/popups/Popup_Manager.h"
-#include "screens/popups/dialogs/NoticePop.h"
 #include "screens/popups/result/LevelEndScreen.h"
 #include "screens/popups/stage/LeavingStage.h"
 #include "screens/world/StageItemManager.h"
@@ -86,8 +83,7 @@ void GameResultPop::nextlevelclick() {
 void GameResultPop::OnAdditionalCoinButtonClick() {
     if (AdCoverObj->IsActiveSelf()) return;
     AdCoverObj->SetActive(true);
-    // Say that there is no video, as every other video offer does.
-    if (!Varnix::AdsManager::RewardIsReady()) return NoticePop::Show(LocalText(PopupText::kNoVideo));
+    if (!Varnix::AdsManager::RewardIsReady()) return;
     indexads = 1;
     Varnix::AdsManager::ShowRewarded();
 }
