@@ -1,11 +1,16 @@
 #include "RewardsTest.h"
+#include "core/kit/Caption.h"
+#include "core/tables/LocalText.h"
+#include "core/tables/TableDataManager.h"
 #include "engine/Engine.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
 #include "platform/AudioOutput.h"
 #include "platform/Devices.h"
 #include "rewards/rating/RateAppController.h"
 #include "rewards/settings/SetingsController.h"
+#include "screens/popups/map/MapPopupTexts.h"
 #include "services/Services.h"
 #include "services/outside/Haptics.h"
 
@@ -49,6 +54,21 @@ TEST_F(RateAndSettingsTest, TheLevelCounterOpensTheRateBoxAndOnlyRatingKeepsItAw
     Data().levelCleared.Set(12);
     Player::Wait(1);
     EXPECT_FALSE(RateBox().Object().IsActive());
+}
+
+TEST_F(RateAndSettingsTest, TheRateBoxSaysItsThanksAtFullSizeInEveryLanguage) {
+    LaunchWith();
+    RateBox().Object().SetActive(true);
+    for (const char* language : {"en", "ja", "zh_TW", "zh_CN", "de", "fr"}) {
+        TableDataManager::Instance().LocalTextSetting(language);
+        Kit::RefreshTexts(RateBox().Object());
+        Player::Wait(0.1);
+        const std::string thanks = LocalText(MapPopupText::kRateInfo);
+        const auto labels = RateBox().Object().FindAllInChildren<Label>();
+        const auto info = std::ranges::find(labels, thanks, &Label::text);
+        ASSERT_NE(info, labels.end()) << language;
+        EXPECT_EQ((*info)->FitScale(), 1) << language;
+    }
 }
 
 TEST_F(RateAndSettingsTest, ClosingTheRateBoxLeavesItToAskAgain) {

@@ -17,6 +17,11 @@ constexpr Vec2 kFrameSize{kFrameWidth, 620};
 constexpr float kStarSide = 92;
 constexpr float kStarPitch = 100;
 constexpr float kStarsY = -40;
+constexpr TextStyle kRateInfoStyle = [] {
+    TextStyle style = Ink(28);
+    style.wrap = true;
+    return style;
+}();
 
 }  // namespace
 
@@ -30,7 +35,8 @@ RateAppController& RateAppController::AddTo(GameObject& parent) {
     AddFrame(body, kFrameSize, MapPopupText::kRateTitle, close);
     AddGlow(body, {0, 150}, 300);
     AddChef(body, Mood::Cheering, {0, 62}, 0.5f);
-    AddText(body, MapPopupText::kRateInfo, Ink(28), {0, 26}, {500, 40});
+    // Two lines at the size of the other dialogs' texts, between the chef's feet and the stars.
+    AddText(body, MapPopupText::kRateInfo, kRateInfoStyle, {0, 24}, {520, 76});
 
     GameObject& row = AddCard(body, {0, kStarsY - 30}, {kStars * kStarPitch + 20, kStarSide + 24});
     for (int index = 0; index < kStars; ++index) {
