@@ -7,7 +7,9 @@
 
 #include "StageScreenTest.h"
 #include "core/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/tables/TableDataManager.h"
+#include "core/util/EnumUtil.h"
 #include "engine/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/text/LabelAudit.h"
@@ -104,6 +106,82 @@ std::set<int> TaughtStages() {
     return stages;
 }
 
+/// What a player must be taught before playing with it, as a stage shows it; empty for what needs no lesson.
+/// The special pieces are taught by making them, on the first stages, before any stage places one.
+std::string LessonOf(PanelType type) {
+    using enum PanelType;
+    switch (type) {
+        case Default_Full:
+        case Default_Empty: return "";
+        case Warp_In:
+        case Warp_Out: return "warps";
+        case Stele:
+        case Stele_Hide: return "steles";
+        case Cake_A:
+        case Cake_B:
+        case Cake_C:
+        case Cake_D: return "cake";
+        case BaubleTree_A:
+        case BaubleTree_B:
+        case BaubleTree_C:
+        case BaubleTree_D: return "bauble tree";
+        case Creator_Empty:
+        case Creator_Food: return "creators";
+        case Creator_Sprial:
+        case Creator_TimeBomb:
+        case Creator_Food_Sprial:
+        case Creator_Food_TimeBomb:
+        case Creator_Sprial_TimeBomb:
+        case Creator_Key:
+        case Creator_Key_Food:
+        case Creator_Key_TimeBomb: return "creators of obstacles";
+        case FoodArrive: return "food";
+        case JellyBearStart: return "jelly bears";
+        case Bottle_Cage: return "keys";
+        default: return std::string{EnumUtil::NameOf(type)};
+    }
+}
+
+std::string LessonOf(ItemType type) {
+    using enum ItemType;
+    if (IsFood(type)) return "food";
+    switch (type) {
+        case None:
+        case Normal:
+        case Butterfly:
+        case Line_X:
+        case Line_Y:
+        case Line_C:
+        case Bomb:
+        case Rainbow: return "";
+        case JellyBear: return "jelly bears";
+        case Key: return "keys";
+        default: return std::string{EnumUtil::NameOf(type)};
+    }
+}
+
+std::set<std::string> LessonsOf(const Stage& stage) {
+    std::set<std::string> lessons;
+    for (const Pannels& cell : stage.panels) {
+        for (const PanelData& layer : cell.listinfo)
+            lessons.insert(LessonOf(layer.paneltype));
+    }
+    for (const ItemType type : stage.items)
+        lessons.insert(LessonOf(type));
+    const std::pair<int, ItemType> drops[] = {
+        {stage.Donut_MaxExist, ItemType::Donut},         {stage.Spiral_MaxExist, ItemType::Spiral},
+        {stage.TimeBomb_MaxExist, ItemType::TimeBomb},   {stage.Mystery_MaxExist, ItemType::Mystery},
+        {stage.Chameleon_MaxExist, ItemType::Chameleon}, {stage.Key_MaxExist, ItemType::Key},
+        {stage.Bear_MaxExist, ItemType::JellyBear},      {stage.food_MaxExist, ItemType::Misson_Food1}};
+    for (const auto& [most, type] : drops) {
+        if (most > 0) lessons.insert(LessonOf(type));
+    }
+    if (stage.isUseGravity) lessons.insert("gravity");
+    if (stage.missionType == MissionType::Score) lessons.insert("score");
+    lessons.erase("");
+    return lessons;
+}
+
 class LessonsTest : public StageScreenTest {
 protected:
     static TutorialManager& Tutorial() { return TutorialManager::Instance(); }
@@ -175,6 +253,32 @@ TEST_F(LessonsTest, EveryTutorialCanBeFollowedOnAnySeedAndLeavesTheStageToThePla
         }
     }
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(LessonsTest, EachMechanicArrivesAloneOnATaughtStageAndTheNextFollowsSoon) {
+    const std::set<int> taught = TaughtStages();
+    std::set<std::string> known;
+    for (int number = 1; number <= GameData::kRouteLength; ++number) {
+        std::vector<std::string> fresh;
+        std::ranges::set_difference(LessonsOf(DataManager::LoadStage(number)), known,
+                                    std::back_inserter(fresh));
+        if (fresh.empty()) continue;
+        const std::string brings = testing::PrintToString(fresh);
+        EXPECT_TRUE(taught.contains(number)) << "stage " << number << " brings " << brings << " untaught";
+        EXPECT_EQ(fresh.size(), 1u) << "stage " << number << " brings " << brings;
+        known.insert(fresh.begin(), fresh.end());
+    }
+
+    // After the first stages, which teach something nearly every time, a lesson comes every 8 to 15 stages.
+    constexpr int kFirstStages = 20;
+    int previous = 0;
+    for (const int stage : taught) {
+        if (stage > kFirstStages && previous > kFirstStages) {
+            EXPECT_GE(stage - previous, 8) << stage;
+            EXPECT_LE(stage - previous, 15) << stage;
+        }
+        previous = stage;
+    }
 }
 
 TEST_F(LessonsTest, TheFirstFullVurevAzuIsShownWhereverItIsAndATapEndsItsPage) {
