@@ -64,11 +64,57 @@ TEST(StageDesignTest, AvoidsTheShapeOfTheStageBefore) {
     }
 }
 
+/// Whether the middle column is all gaps, so that the board falls into a left and a right half.
+bool IsSplit(const Stage& stage) {
+    for (int y = 0; y < Stage::kSide; ++y) {
+        if (stage.panels[4 + Stage::kSide * y].Find(PanelType::Default_Full)) return false;
+    }
+    return true;
+}
+
+/// Whether nothing but plain pieces stands on the board.
+bool IsBare(const Stage& stage) {
+    const bool plainCells = std::ranges::all_of(stage.panels, [](const Pannels& cell) {
+        return std::ranges::all_of(cell.listinfo, [](const PanelData& layer) {
+            return layer.paneltype == PanelType::Default_Full || layer.paneltype == PanelType::Default_Empty;
+        });
+    });
+    const bool plainPieces = std::ranges::all_of(
+        stage.items, [](ItemType item) { return item == ItemType::Normal || item == ItemType::None; });
+    return plainCells && plainPieces;
+}
+
+TEST(StageDesignTest, ShapesTheOutlineOfABoardThatShowsNoMechanic) {
+    for (int number = 21; number <= GameData::kRouteLength; number += 7) {
+        // A plain stage asks for colours, and now and then special pieces, so its board shows nothing else.
+        const Stage stage = DesignStage(number, 3, 1, ShapeKind::Count, /*plain=*/true).stage;
+        EXPECT_LE(PlayableCells(stage), 69) << number;
+    }
+}
+
+TEST(StageDesignTest, KeepsTheLooksThatStandOutApart) {
+    ShapeAvoid avoid;
+    avoid.windows = avoid.split = true;
+    int splitWithout = 0;
+    for (int number = 62; number <= 72; ++number) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            const Draft draft = DesignStage(number, seed, 1, avoid);
+            EXPECT_NE(draft.shape, ShapeKind::Windows) << number << " " << seed;
+            EXPECT_FALSE(draft.split || IsSplit(draft.stage)) << number << " " << seed;
+            splitWithout += DesignStage(number, seed, 1, ShapeKind::Count).split ? 1 : 0;
+        }
+    }
+    // Left free, the warps do cut some boards in halves.
+    EXPECT_GT(splitWithout, 0);
+}
+
 TEST(StageDesignTest, SetsAnEasyStageAfterEachHardOne) {
     for (int number = 21; number < GameData::kRouteLength; ++number) {
         const float rate = TargetWinRate(number);
-        EXPECT_GE(rate, number <= 100 ? 0.55f : 0.25f) << number;
-        if (rate <= 0.35f) {
+        const WinRateBand band = BandOf(number);
+        EXPECT_GE(rate, band.least + 0.05f) << number;
+        EXPECT_LE(rate, band.most - 0.05f) << number;
+        if (rate <= 0.4f) {
             EXPECT_GE(TargetWinRate(number + 1), 0.65f) << number;
         }
     }
@@ -130,6 +176,20 @@ TEST_F(ShippedStagesTest, EveryStageIsThereAndNoTwoLookAlike) {
         EXPECT_LE(stage.limit_Move, 45) << number;
         EXPECT_LT(stage.scoreStar1, stage.scoreStar2) << number;
         EXPECT_LT(stage.scoreStar2, stage.scoreStar3) << number;
+    }
+}
+
+TEST_F(ShippedStagesTest, ABoardCutInHalvesComesOnceInFiveStagesAndNoGeneratedOneIsBareAndFull) {
+    int lastSplit = -10;
+    for (int number = 1; number <= GameData::kRouteLength; ++number) {
+        const Stage& stage = stages[number];
+        if (IsSplit(stage)) {
+            EXPECT_GE(number - lastSplit, 5) << "stages " << lastSplit << " and " << number;
+            lastSplit = number;
+        }
+        if (!IsHandMade(number) && IsBare(stage)) {
+            EXPECT_LE(PlayableCells(stage), 69) << number;
+        }
     }
 }
 

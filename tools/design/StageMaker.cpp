@@ -44,8 +44,11 @@ constexpr int kSpecialOrderSpacing = 6;
 /// From this stretch of the goals on, a stage gets a further goal, and six colours.
 constexpr float kExtraGoalScale = 1.7f;
 constexpr float kSixColourScale = 2.4f;
-/// The fewest playable cells of a generated board.
+/// From this stretch on, a layered mechanic covers two figures of the board.
+constexpr float kSecondFigureScale = 1.5f;
+/// The fewest playable cells of a generated board, and the most of one that shows no mechanic.
 constexpr int kFewestCells = 50;
+constexpr int kMostBareCells = 69;
 
 /// A mechanic that covers a figure of the board with a panel, and asks for all of it to be cleared.
 struct LayeredMechanic {
@@ -128,13 +131,14 @@ public:
         m_Random.Next();
     }
 
-    Draft Build(ShapeKind avoid, bool plain) {
+    Draft Build(const ShapeAvoid& avoid, bool plain) {
+        m_Avoid = avoid;
         if (plain) {
             m_Mechanics = {Mechanic::Colours};
         } else {
             ChooseMechanics();
         }
-        ChooseShape(avoid);
+        ChooseShape(avoid.before);
         ChooseColours();
         for (const Mechanic mechanic : m_Mechanics)
             Apply(mechanic);
@@ -148,8 +152,10 @@ public:
             AddSpecialOrders(/*forced=*/true);
         // A board that is too easy for its mechanics gets an order of colours on top.
         if (m_Scale >= kExtraGoalScale && m_Stage.missionInfo.size() < 3) AddColourGoals(1);
+        // Where the mechanics found no room, a roomy board would be bare: it gets a row of fixed blocks.
+        if (ShowsNothing() && static_cast<int>(m_Shape.count()) > kMostBareCells) PlaceFixedBlocks();
         Finish();
-        return {m_Stage, m_ShapeKind, Theme()};
+        return {m_Stage, m_ShapeKind, m_Split, Theme()};
     }
 
 private:
@@ -234,7 +240,7 @@ private:
     void Cover(const CellSet& region, PanelType type, int most, ItemType item) {
         const bool graded = Percent(50);
         const int depth = 1 + static_cast<int>(Depth() * most + Between(-1, 1));
-        const int top = std::clamp(static_cast<int>(std::lround(depth * std::min(m_Scale, 1.5f))), 1, most);
+        const int top = std::clamp(static_cast<int>(std::lround(depth * std::min(m_Scale, 2.5f))), 1, most);
         for (int cell = 0; cell < Stage::kCellCount; ++cell) {
             if (!region[cell] || cell % kSide > kSide / 2 || !IsFree(Twin(cell))) continue;
             const int distance = std::abs(cell % kSide - kSide / 2) + std::abs(cell / kSide - kSide / 2);
@@ -298,17 +304,42 @@ private:
         return Mechanic::Colours;
     }
 
+    /// Whether nothing that the mechanics lay would show on the board, so that its outline must.
+    bool IsBare() const {
+        return std::ranges::all_of(m_Mechanics, [](Mechanic mechanic) {
+            return mechanic == Mechanic::Colours || mechanic == Mechanic::Score ||
+                   mechanic == Mechanic::SpecialOrder || mechanic == Mechanic::Gravity;
+        });
+    }
+
+    /// Whether nothing but plain pieces stands on the board so far.
+    bool ShowsNothing() const {
+        return std::ranges::all_of(m_Layers, [](const auto& layers) { return layers.empty(); }) &&
+               std::ranges::all_of(m_Stage.items, [](ItemType item) {
+                   return item == ItemType::Normal || item == ItemType::None;
+               });
+    }
+
     void ChooseShape(ShapeKind avoid) {
+        const bool bare = IsBare();
+        const auto fits = [&] {
+            const int cells = static_cast<int>(m_Shape.count());
+            return cells >= kFewestCells && (!bare || cells <= kMostBareCells);
+        };
         for (int attempt = 0; attempt < 30; ++attempt) {
             m_ShapeKind = static_cast<ShapeKind>(Between(0, static_cast<int>(ShapeKind::Count) - 1));
             // The first stages are roomy, and a flow needs whole rows and columns.
             if (m_ShapeKind == avoid) continue;
             if (m_Number < 30 && m_ShapeKind == ShapeKind::Moat) continue;
+            if (bare && m_ShapeKind == ShapeKind::Full) continue;
+            // Four windows catch the eye, so they come a little less often than another motif, and not twice
+            // within five stages.
+            if (m_ShapeKind == ShapeKind::Windows && (m_Avoid.windows || Percent(25))) continue;
             m_Shape = DrawShape(m_ShapeKind, m_Random);
-            if (static_cast<int>(m_Shape.count()) >= kFewestCells) break;
+            if (fits()) break;
         }
-        if (static_cast<int>(m_Shape.count()) < kFewestCells) {
-            m_ShapeKind = ShapeKind::Full;
+        if (!fits()) {
+            m_ShapeKind = bare && avoid != ShapeKind::Octagon ? ShapeKind::Octagon : ShapeKind::Full;
             m_Shape = DrawShape(m_ShapeKind, m_Random);
         }
         m_Free = m_Shape;
@@ -357,8 +388,10 @@ private:
     void Apply(Mechanic mechanic) {
         const auto layered = std::ranges::find(kLayeredMechanics, mechanic, &LayeredMechanic::mechanic);
         if (layered != std::end(kLayeredMechanics)) {
-            Cover(SizedRegion(layered->leastCells, layered->mostCells), layered->panel, layered->mostLayers,
-                  layered->item);
+            CellSet region = SizedRegion(layered->leastCells, layered->mostCells);
+            // Goals stretched far cover a second figure too.
+            if (m_Scale >= kSecondFigureScale) region |= Region();
+            Cover(region, layered->panel, layered->mostLayers, layered->item);
             AddGoal(layered->goalType, layered->goal, 0);
             return;
         }
@@ -395,7 +428,7 @@ private:
             case Mechanic::BottleKey: PlaceBottles(); break;
             case Mechanic::Chameleon: PlaceChameleons(); break;
             case Mechanic::MagicColor:
-                for (const int cell : PickPairs(Middle(FreeCells(), 4), Between(3, 5)))
+                for (const int cell : PickPairs(Middle(FreeCells(), 4), Scaled(Between(3, 5))))
                     Lay(cell, {PanelType::MagicColor, -1}, ItemType::Normal, ColorType::Rnd);
                 break;
             case Mechanic::Ghost: Scatter(ItemType::Ghost, ColorType::None, Between(1, 3)); break;
@@ -418,7 +451,7 @@ private:
     }
 
     void PlaceFixedBlocks() {
-        const int pairs = Between(2, 4);
+        const int pairs = Scaled(Between(2, 4));
         const int row = Between(3, 5);
         for (const int cell : PickPairs(Rows(FreeCells(), row, row + 1), pairs))
             Lay(cell, {Fixed_Block, -1}, ItemType::None, ColorType::None);
@@ -442,10 +475,18 @@ private:
             // Stages take turns at the kinds within reach, so that each is asked for somewhere.
             const int order = (m_Number / kSpecialOrderSpacing + index * 5) % reach;
             const MissionKind kind = kSpecialOrders[order];
-            const int count = order < 3 ? Between(3, 6) : order < 10 ? Between(1, 3) : 1;
-            AddGoal(MissionType::OrderS, kind, Scaled(count));
-            if (order >= kFirstHardPair) PlacePair(kind);
+            // A pair that waits on the board is asked for once, since the bot hardly ever makes another.
+            const bool waits = order >= kFirstHardPair;
+            const int count = order < 3 ? Between(3, 6) : Between(1, 3);
+            AddGoal(MissionType::OrderS, kind, waits ? 1 : Scaled(count));
+            if (waits) PlacePair(kind);
         }
+        // Nor is the stage won by that one swap.
+        const bool onlyPairs = std::ranges::all_of(m_Stage.missionInfo, [](const MissionInfo& goal) {
+            return std::ranges::find(kSpecialOrders + kFirstHardPair, std::end(kSpecialOrders), goal.kind) !=
+                   std::end(kSpecialOrders);
+        });
+        if (onlyPairs) AddColourGoals(1);
     }
 
     /// The two pieces of a hard pair side by side on the middle column, ready to be swapped.
@@ -496,8 +537,10 @@ private:
         }
         if (m_Outlet.count() < Stage::kCellCount) {
             // Food comes in on the inlet's side of a warp.
-            for (int x = 0; x < kSide; ++x)
-                m_Stage.foodSpawnLine[x] = m_Inlet[CellOf(x, kSide / 2)];
+            for (int x = 0; x < kSide; ++x) {
+                for (int y = 0; y < kSide; ++y)
+                    m_Stage.foodSpawnLine[x] = m_Stage.foodSpawnLine[x] || m_Inlet[CellOf(x, y)];
+            }
         } else {
             m_Stage.foodSpawnLine = SpawnColumns();
         }
@@ -525,6 +568,17 @@ private:
     }
 
     void PlaceWarps() {
+        // Four ways to wall a board, taken so that neighbours differ; the one that cuts it in halves comes no
+        // nearer than five stages to another such.
+        int kind = (m_Number + 2 * Between(0, 1)) % 4;
+        if (kind == 0 && m_Avoid.split) kind = 2;
+        switch (kind) {
+            case 1: return PlaceWarpsAcross();
+            case 2: return PlaceWarpShelves();
+            case 3: return PlaceWarpIsland();
+            default: break;
+        }
+        m_Split = true;
         // A wall down the middle: the left side feeds the right through the warps, or the other way.
         const bool leftFirst = Percent(50);
         const int wall = kSide / 2;
@@ -567,8 +621,79 @@ private:
         }
     }
 
+    /// A wall across the board: the upper chamber drops its pieces through warps into the lower one, straight
+    /// down or crossing over to the twin column.
+    void PlaceWarpsAcross() {
+        const int wall = Between(3, 5);
+        const bool crossed = Percent(40);
+        // The warps stand in every other column, or in all of them; elsewhere pieces fall through the gap.
+        const bool everyColumn = Percent(50);
+        for (int x = 0; x < kSide; ++x) {
+            m_Shape.reset(CellOf(x, wall));
+            m_Free.reset(CellOf(x, wall));
+        }
+        m_Outlet.reset();
+        m_Inlet.reset();
+        for (int cell = 0; cell < Stage::kCellCount; ++cell) {
+            if (cell / kSide < wall) m_Inlet.set(cell);
+            if (cell / kSide > wall) m_Outlet.set(cell);
+        }
+        int pair = 0;
+        for (int x = 0; x < kSide; ++x) {
+            if (!everyColumn && std::abs(x - kSide / 2) % 2 == 1) continue;
+            LayWarp(CellOf(x, wall - 1), CellOf(crossed ? kSide - 1 - x : x, wall + 1), pair);
+        }
+        m_Stage.defaultSpawnLine = Stage::Filled<kSide>(true);
+        m_SpawnSet = true;
+    }
+
+    /// Lays a warp from `in` to `out`, both of them on the board, as the next pair.
+    void LayWarp(int in, int out, int& pair) {
+        ++pair;
+        for (const int cell : {in, out}) {
+            m_Shape.set(cell);
+            Take(cell);
+        }
+        Layers(in).push_back({Warp_In, 1, pair});
+        Layers(out).push_back({Warp_Out, 1, pair});
+    }
+
+    /// A shelf on either side, open in the middle: what lands on a shelf is warped under the other one.
+    void PlaceWarpShelves() {
+        const int row = Between(3, 5);
+        const int width = Between(2, 3);
+        for (int x = 0; x < width; ++x) {
+            for (const int cell : {CellOf(x, row), Twin(CellOf(x, row))}) {
+                m_Shape.reset(cell);
+                m_Free.reset(cell);
+            }
+        }
+        int pair = 0;
+        for (int x = 0; x < width; ++x) {
+            for (const int side : {x, kSide - 1 - x})
+                LayWarp(CellOf(side, row - 1), CellOf(kSide - 1 - side, row + 1), pair);
+        }
+    }
+
+    /// An island of gaps in the middle: what lands on it comes out beneath it, crossed over to the other
+    /// side.
+    void PlaceWarpIsland() {
+        const int top = Between(2, 4);
+        const int height = Between(2, 3);
+        const int half = Between(1, 2);
+        for (int y = top; y < top + height; ++y) {
+            for (int x = kSide / 2 - half; x <= kSide / 2 + half; ++x) {
+                m_Shape.reset(CellOf(x, y));
+                m_Free.reset(CellOf(x, y));
+            }
+        }
+        int pair = 0;
+        for (int x = kSide / 2 - half; x <= kSide / 2 + half; ++x)
+            LayWarp(CellOf(x, top - 1), CellOf(kSide - 1 - x, top + height), pair);
+    }
+
     void PlaceJam() {
-        const int pairs = Between(1, 3);
+        const int pairs = Scaled(Between(1, 3));
         for (const int cell : PickPairs(Middle(FreeCells(), 3), pairs))
             Lay(cell, {PanelType::Jam, -1}, ItemType::Normal, ColorType::Rnd);
         m_Stage.isJamMission = true;
@@ -657,7 +782,7 @@ private:
     }
 
     void PlaceTimeBombs() {
-        for (const int cell : PickPairs(Middle(FreeCells(), 4), Between(2, 4))) {
+        for (const int cell : PickPairs(Middle(FreeCells(), 4), Scaled(Between(2, 4)))) {
             for (const int place : {cell, Twin(cell)}) {
                 m_Stage.items[place] = ItemType::TimeBomb;
                 m_Stage.colors[place] = ColorType::Rnd;
@@ -691,7 +816,7 @@ private:
     }
 
     void PlaceCrackers() {
-        const int pairs = Between(2, 4);
+        const int pairs = Scaled(Between(2, 4));
         for (const int cell : PickPairs(Middle(FreeCells(), 4), pairs))
             Lay(cell, {PanelType::Cracker, static_cast<int>(ColorType::Rnd)}, ItemType::None,
                 ColorType::None);
@@ -699,7 +824,7 @@ private:
     }
 
     void PlaceRings() {
-        const int pairs = Between(2, 4);
+        const int pairs = Scaled(Between(2, 4));
         for (const int cell : PickPairs(Middle(FreeCells(), 4), pairs))
             Lay(cell, {PanelType::Ring, static_cast<int>(AnyColour())}, ItemType::None, ColorType::None);
         if (Percent(50)) AddGoal(MissionType::OrderS, MissionKind::Line, Scaled(Between(3, 6)));
@@ -766,9 +891,10 @@ private:
                                          SteleType::Stele_3X2, SteleType::Stele_2X3};
         // A cover first, so that the steles lie hidden under it.
         const CellSet cover = Middle(FreeCells(), static_cast<float>(Between(3, 5)));
-        const int thickness = Between(1, 2);
+        const int thickness = std::clamp(Scaled(Between(1, 2)), 1, 3);
+        const int steles = std::clamp(Scaled(2), 1, 3);
         int placed = 0;
-        for (int attempt = 0; attempt < 12 && placed < 2; ++attempt) {
+        for (int attempt = 0; attempt < 12 && placed < steles; ++attempt) {
             const SteleType shape = m_Random.Pick(kShapes);
             const Footprint size = FootprintOf(shape);
             const int x = Between(0, kSide / 2 - size.width);
@@ -800,7 +926,7 @@ private:
 
     void PlaceBottles() {
         const CellSet low = Rows(FreeCells(), kSide - 3, kSide - 1);
-        for (const int cell : PickPairs(low, Between(2, 4)))
+        for (const int cell : PickPairs(low, Scaled(Between(2, 4))))
             Lay(cell, {Bottle_Cage, Between(2, 3 + static_cast<int>(Depth() * 3))}, ItemType::Normal,
                 ColorType::Rnd);
         Scatter(ItemType::Key, ColorType::Rnd, 1);
@@ -947,6 +1073,8 @@ private:
     CellSet m_Outlet = ~CellSet{};
     std::array<std::vector<PanelData>, Stage::kCellCount> m_Layers;
     bool m_SpawnSet = false;
+    ShapeAvoid m_Avoid;
+    bool m_Split = false;
 };
 
 }  // namespace
@@ -961,10 +1089,17 @@ bool IsHandMade(int stage) {
                                [&](const Introduction& intro) { return intro.stage == stage; });
 }
 
+WinRateBand BandOf(int stage) {
+    if (stage <= 20) return {0.85f, 1};
+    if (stage <= 100) return {0.55f, 0.95f};
+    return {0.25f, 0.85f};
+}
+
 float TargetWinRate(int stage) {
-    // A saw-tooth of five: easy, fair, harder, hard, and a breather.
-    constexpr float kEarly[] = {0.85f, 0.75f, 0.65f, 0.6f, 0.8f};
-    constexpr float kLate[] = {0.72f, 0.55f, 0.42f, 0.32f, 0.68f};
+    // A saw-tooth of five: easy, fair, harder, hard, and a breather. Each stays far enough inside its band
+    // that the luck of the plays doesn't carry a stage out of it.
+    constexpr float kEarly[] = {0.84f, 0.76f, 0.7f, 0.66f, 0.8f};
+    constexpr float kLate[] = {0.7f, 0.56f, 0.46f, 0.38f, 0.66f};
     const int tooth = stage % 5;
     // Just after an introduction the mechanic is still new, so the stage is gentle.
     const bool afterIntroduction = std::ranges::any_of(kIntroductions, [&](const Introduction& intro) {
@@ -975,7 +1110,7 @@ float TargetWinRate(int stage) {
     return afterIntroduction ? std::max(rate, stage <= 100 ? 0.82f : 0.7f) : rate;
 }
 
-Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeKind avoid, bool plain,
+Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeAvoid avoid, bool plain,
                   std::uint64_t variant) {
     return Builder{number, seed, goalScale, variant}.Build(avoid, plain);
 }

@@ -58,6 +58,13 @@ std::span<const Introduction> Introductions();
 /// Whether the stage is drawn by hand, and so never generated.
 bool IsHandMade(int stage);
 
+/// The least and most share of the bot's plays, without boosters or continues, that a stage may be won in.
+struct WinRateBand {
+    float least = 0;
+    float most = 1;
+};
+WinRateBand BandOf(int stage);
+
 /// The share of the bot's plays, without boosters or continues, that the stage should be won in. It rises and
 /// falls along the route: an easy stage follows each hard one.
 float TargetWinRate(int stage);
@@ -66,15 +73,27 @@ float TargetWinRate(int stage);
 struct Draft {
     Stage stage;
     ShapeKind shape = ShapeKind::Full;
-    std::string theme;  ///< The mechanics that it is built around, for the report.
+    bool split = false;  ///< Whether a wall of warps cuts the board into a left and a right half.
+    std::string theme;   ///< The mechanics that it is built around, for the report.
+};
+
+/// What a stage's outline keeps away from: the motif of the stage before, and the looks that stand out too
+/// much to come twice within five stages.
+struct ShapeAvoid {
+    ShapeKind before = ShapeKind::Count;
+    bool windows = false;  ///< A stage of the last few has the four windows.
+    bool split = false;    ///< A stage of the last few is split into two halves.
+
+    ShapeAvoid() = default;
+    ShapeAvoid(ShapeKind shape) : before(shape) {}  // NOLINT(google-explicit-constructor): most avoid one
 };
 
 /// Designs the stage from its number and a seed. `goalScale` stretches the goals' counts; the tuner changes
-/// it until the bot's wins come out right. `avoid` is the shape of the stage before, which this one won't
-/// take.
+/// it until the bot's wins come out right. `avoid` holds the shape of the stage before, which this one won't
+/// take, and the looks of the last few that it won't repeat.
 /// A `plain` stage asks for colours only, for when nothing else comes out winnable. The seed picks the
 /// mechanics and goals; another `variant` draws the same ones on another board.
-Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeKind avoid, bool plain = false,
+Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeAvoid avoid, bool plain = false,
                   std::uint64_t variant = 0);
 
 }  // namespace snackvolt

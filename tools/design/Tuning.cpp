@@ -12,23 +12,33 @@ namespace {
 
 constexpr int kFewestMoves = 15;
 constexpr int kMostMoves = 45;
-constexpr int kAttempts = 12;
-/// Plays of a move limit, each followed by a correction, before the goals are changed instead.
+constexpr int kAttempts = 10;
+/// Plays of a move limit, each followed by a correction, before the limit is taken.
 constexpr int kCorrections = 6;
 /// How the goals stretch after a try that was too hard or too easy, and how far.
 constexpr float kEasier = 0.75f;
 constexpr float kHarder = 1.35f;
 constexpr float kLeastScale = 0.4f;
 constexpr float kMostScale = 3.5f;
-/// The fewest wins that a stage may come to, and how often a board is designed anew to reach them.
-constexpr float kLeastWinRate = 0.25f;
-constexpr int kRedesigns = 8;
+/// How often a board is designed anew when its wins stay out of reach of the stage's aim.
+constexpr int kRedesigns = 4;
 constexpr std::uint64_t kRedesignStep = 104'729;
 /// The step to another board when smaller goals don't help.
 constexpr std::uint64_t kReseed = 7919;
 /// How far the wins may miss their target before the goals are stretched.
-constexpr float kTolerance = 0.08f;
-/// Seeds of the plays that set the stars and measure the wins, away from those that tune.
+constexpr float kTolerance = 0.06f;
+/// How far the wins on the check's seeds may miss the target before the moves are changed again, and before
+/// the board is designed anew; and how close they may come to the edge of the stage's band.
+constexpr float kCheckTolerance = 0.08f;
+constexpr float kRedesignTolerance = 0.12f;
+constexpr float kBandMargin = 0.08f;
+/// Changes of the moves after a check that missed.
+constexpr int kNudges = 3;
+/// How many times the plays of a try a check takes, since it decides what ships.
+constexpr int kCheckShare = 2;
+/// Seeds of the plays that tune, and of those that set the stars and check the wins, apart from each other
+/// and from the low seeds that the route is measured on.
+constexpr std::uint64_t kTuneSeeds = 2'000'000;
 constexpr std::uint64_t kCheckSeeds = 1'000'000;
 
 std::int64_t RoundScore(double score) {
@@ -47,13 +57,42 @@ T Quantile(const std::vector<T>& sorted, float share) {
     return sorted[index];
 }
 
-/// The share of plays that are won. Each measurement takes seeds of its own, so that no choice is made to fit
-/// the luck of a few.
-float WinShare(const Stage& stage, int plays, std::uint64_t& nextSeed) {
-    int wins = 0;
-    for (int play = 0; play < plays; ++play)
-        wins += PlayStage(stage, nextSeed++, {.skipBonusTime = true}).IsWon() ? 1 : 0;
-    return static_cast<float>(wins) / static_cast<float>(plays);
+/// What one play at a move limit came to.
+struct Play {
+    int limit = 0;
+    bool won = false;
+    int moves = 0;
+};
+
+/// Plays the stage at its move limit on seeds of its own, so that no choice is made to fit the luck of a few.
+void PlayMore(const Stage& stage, int plays, std::uint64_t& nextSeed, std::vector<Play>& played) {
+    for (int play = 0; play < plays; ++play) {
+        const TrialResult result = PlayStage(stage, nextSeed++, {.skipBonusTime = true});
+        played.push_back({stage.limit_Move, result.IsWon(), result.movesUsed});
+    }
+}
+
+/// The share of plays that a limit of `moves` would win. A limit hardly changes how a game goes before it
+/// ends it, so every play that had at least as many moves counts, as a win if it was won within them.
+float ShareAt(const std::vector<Play>& played, int moves) {
+    int counted = 0, won = 0;
+    for (const Play& play : played) {
+        if (play.limit < moves) continue;
+        ++counted;
+        won += play.won && play.moves <= moves ? 1 : 0;
+    }
+    return counted == 0 ? 0 : static_cast<float>(won) / static_cast<float>(counted);
+}
+
+/// The move limit whose share of wins comes nearest the target.
+int NearestLimit(const std::vector<Play>& played, float target) {
+    int best = kMostMoves;
+    float bestMiss = 2;
+    for (int moves = kFewestMoves; moves <= kMostMoves; ++moves) {
+        const float miss = std::abs(ShareAt(played, moves) - target);
+        if (miss < bestMiss) best = moves, bestMiss = miss;
+    }
+    return best;
 }
 
 /// Sets a score goal where the bot reaches it in the target share of plays, and returns the moves to play.
@@ -64,8 +103,8 @@ int SetScoreGoal(Stage& stage, int number, float target, int plays) {
         if (goal.type == MissionType::Score) goal.count = std::numeric_limits<int>::max() / 2;
     }
     std::vector<int> scores;
-    for (int play = 0; play < plays; ++play)
-        scores.push_back(PlayStage(stage, play + 1, {.skipBonusTime = true}).score);
+    for (int play = 0; play < 2 * plays; ++play)
+        scores.push_back(PlayStage(stage, kTuneSeeds + play, {.skipBonusTime = true}).score);
     std::ranges::sort(scores);
     for (MissionInfo& goal : stage.missionInfo) {
         if (goal.type == MissionType::Score)
@@ -74,14 +113,50 @@ int SetScoreGoal(Stage& stage, int number, float target, int plays) {
     return moves;
 }
 
-/// Plays the finished stage on fresh seeds, and sets its stars from the scores of the wins.
-void SetStars(TunedStage& tuned, int plays) {
-    std::vector<int> scores;
-    for (int play = 0; play < plays; ++play) {
-        const TrialResult result = PlayStage(tuned.stage, kCheckSeeds + play);
-        if (result.IsWon()) scores.push_back(result.score);
+/// Whether the wins on the check's seeds sit within `tolerance` of the stage's aim, and well inside its band.
+bool Fits(const TunedStage& tuned, int number, float tolerance) {
+    const WinRateBand band = BandOf(number);
+    return std::abs(tuned.winRate - tuned.target) <= tolerance && tuned.winRate >= band.least + kBandMargin &&
+           tuned.winRate <= band.most - kBandMargin;
+}
+
+/// How far the check's wins lie from the aim, counting a place outside the band thrice.
+float Miss(const TunedStage& tuned, int number) {
+    const WinRateBand band = BandOf(number);
+    const float outside = std::max({0.0f, band.least - tuned.winRate, tuned.winRate - band.most});
+    return std::abs(tuned.winRate - tuned.target) + 2 * outside;
+}
+
+/// Plays the finished stage on fresh seeds, as the player's game would, and sets its stars from the scores
+/// of the wins. When the wins miss the aim, the moves are changed and the stage is checked again on other
+/// seeds; the best of the checks is kept.
+void Check(TunedStage& tuned, int number, int plays) {
+    plays *= kCheckShare;
+    std::vector<int> best;
+    int bestMoves = tuned.stage.limit_Move;
+    float bestMiss = 2;
+    std::uint64_t seed = kCheckSeeds;
+    for (int nudge = 0; nudge <= kNudges; ++nudge) {
+        std::vector<int> scores;
+        for (int play = 0; play < plays; ++play) {
+            const TrialResult result = PlayStage(tuned.stage, seed++);
+            if (result.IsWon()) scores.push_back(result.score);
+        }
+        tuned.winRate = static_cast<float>(scores.size()) / static_cast<float>(plays);
+        const float miss = tuned.winRate - tuned.target;
+        if (std::abs(miss) < bestMiss) {
+            best = scores, bestMoves = tuned.stage.limit_Move, bestMiss = std::abs(miss);
+        }
+        if (Fits(tuned, number, kCheckTolerance)) break;
+        const int moves = tuned.stage.limit_Move;
+        const int change = std::max(1, static_cast<int>(std::lround(std::abs(miss) * moves * 0.5f)));
+        const int next = std::clamp(miss > 0 ? moves - change : moves + change, kFewestMoves, kMostMoves);
+        if (next == moves) break;
+        tuned.stage.limit_Move = next;
     }
-    tuned.winRate = static_cast<float>(scores.size()) / static_cast<float>(plays);
+    tuned.stage.limit_Move = bestMoves;
+    tuned.winRate = static_cast<float>(best.size()) / static_cast<float>(plays);
+    std::vector<int>& scores = best;
     Stage& stage = tuned.stage;
     if (scores.empty()) {
         stage.scoreStar1 = 1000, stage.scoreStar2 = 5000, stage.scoreStar3 = 10000;
@@ -101,34 +176,30 @@ void SetStars(TunedStage& tuned, int plays) {
 }
 
 /// One design of the stage, tuned.
-TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, ShapeKind avoid, int plays,
+TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, const ShapeAvoid& avoid, int plays,
                     bool plain) {
     TunedStage tuned;
     tuned.target = TargetWinRate(number);
-    const int needed = std::max(1, static_cast<int>(std::ceil(tuned.target * plays)));
 
     float scale = 1;
-    std::uint64_t nextSeed = 1;
+    std::uint64_t nextSeed = kTuneSeeds;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         Draft draft = DesignStage(number, seed, scale, avoid, plain, variant);
-        tuned = {draft.stage, draft.theme, scale, tuned.target};
+        tuned = {draft.stage, draft.theme, draft.shape, draft.split, scale, tuned.target};
         Stage& stage = tuned.stage;
         if (HasScoreGoal(stage)) {
             SetScoreGoal(stage, number, tuned.target, plays);
             break;
         }
 
-        // The bot plays as if the moves were endless; how many each win took tells the share of wins that any
-        // move limit would leave.
+        // The bot plays with every move first; how many each win took tells the share of wins that any move
+        // limit would leave. The limit nearest the target is then played, and all the plays together tell
+        // it again, until it stays.
         stage.limit_Move = kMostMoves;
-        std::vector<int> movesOfWins;
-        for (int play = 0; play < plays; ++play) {
-            const TrialResult result = PlayStage(stage, nextSeed++, {.skipBonusTime = true});
-            if (result.IsWon()) movesOfWins.push_back(result.movesUsed);
-        }
-        std::ranges::sort(movesOfWins);
+        std::vector<Play> played;
+        PlayMore(stage, 2 * plays, nextSeed, played);
         const bool last = attempt + 1 == kAttempts;
-        if (std::ssize(movesOfWins) < needed && !last) {
+        if (ShareAt(played, kMostMoves) < tuned.target && !last) {
             // Too hard even with every move: smaller goals, and past a point another board altogether.
             scale *= kEasier;
             if (scale < kLeastScale) {
@@ -137,32 +208,16 @@ TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, Shape
             }
             continue;
         }
-        int moves =
-            movesOfWins.empty()
-                ? kMostMoves
-                : std::max(kFewestMoves, movesOfWins[std::min<std::size_t>(needed, movesOfWins.size()) - 1]);
-        // A move limit changes how the game goes, so the estimate is played out and narrowed down between the
-        // most moves found too few and the fewest found too many.
-        int tooFew = kFewestMoves - 1, tooMany = kMostMoves + 1;
-        int best = moves;
-        float bestMiss = 2, share = 0;
+        int moves = NearestLimit(played, tuned.target);
         for (int step = 0; step < kCorrections; ++step) {
             stage.limit_Move = moves;
-            const float played = WinShare(stage, plays, nextSeed);
-            const float miss = played - tuned.target;
-            if (std::abs(miss) < bestMiss) best = moves, bestMiss = std::abs(miss), share = played;
-            if (std::abs(miss) <= kTolerance) break;
-            (miss > 0 ? tooMany : tooFew) = moves;
-            if (tooMany - tooFew <= 1) break;
-            const int change = std::max(1, static_cast<int>(std::lround(std::abs(miss) * moves * 0.6f)));
-            int next = miss > 0 ? moves - change : moves + change;
-            if (tooFew >= kFewestMoves && tooMany <= kMostMoves) next = (tooFew + tooMany) / 2;
-            next = std::clamp(next, std::max(tooFew + 1, kFewestMoves), std::min(tooMany - 1, kMostMoves));
+            PlayMore(stage, plays, nextSeed, played);
+            const int next = NearestLimit(played, tuned.target);
             if (next == moves) break;
             moves = next;
         }
-        moves = best;
         stage.limit_Move = moves;
+        const float share = ShareAt(played, moves);
         if (last) break;
         if (share > tuned.target + kTolerance && moves == kFewestMoves && scale < kMostScale) {
             scale *= kHarder;
@@ -175,20 +230,25 @@ TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, Shape
         }
         break;
     }
-    SetStars(tuned, plays);
+    Check(tuned, number, plays);
     return tuned;
 }
 }  // namespace
 
-TunedStage TuneStage(int number, std::uint64_t seed, ShapeKind avoid, int plays) {
-    // A board that the bot can hardly ever win, whatever its goals, gives way to another.
-    TunedStage tuned;
-    for (int round = 0; round < kRedesigns; ++round) {
-        tuned = TuneOnce(number, seed, round * kRedesignStep, avoid, plays, false);
-        if (tuned.winRate >= kLeastWinRate) return tuned;
+TunedStage TuneStage(int number, std::uint64_t seed, const ShapeAvoid& avoid, int plays) {
+    // A board whose wins stay away from the aim, whatever its goals and moves, gives way to another; of
+    // those tried, the one nearest the aim ships.
+    TunedStage best;
+    float bestMiss = 100;
+    for (int round = 0; round <= kRedesigns; ++round) {
+        // Last of all, an order of colours on the same outline.
+        const bool plain = round == kRedesigns;
+        TunedStage tuned = TuneOnce(number, seed, plain ? 0 : round * kRedesignStep, avoid, plays, plain);
+        tuned.designs = round + 1;
+        if (Fits(tuned, number, kRedesignTolerance)) return tuned;
+        if (const float miss = Miss(tuned, number); miss < bestMiss) best = tuned, bestMiss = miss;
     }
-    // Last of all, an order of colours on the same outline.
-    return TuneOnce(number, seed, 0, avoid, plays, true);
+    return best;
 }
 
 }  // namespace snackvolt

@@ -10,9 +10,11 @@
 #include "core/DataManager.h"
 #include "core/save/GameData.h"
 #include "core/stage/WorldData.h"
+#include "design/Shape.h"
 #include "design/Tuning.h"
 #include "harness/BareGame.h"
 #include "platform/Log.h"
+#include "trials/StageTrial.h"
 #include "trials/Workers.h"
 
 using namespace snackvolt;
@@ -28,10 +30,12 @@ constexpr std::uint64_t kConflictReseed = 31;
 struct Request {
     std::vector<int> stages{1, GameData::kRouteLength};
     bool missions = true;
-    int plays = 24;
+    int plays = 32;
     std::uint64_t seed = 1;
     int jobs = CoreCount();
     std::string out = "resources/Data/Stage";
+    /// Plays the stages that are in `out` instead of designing them, on seeds from `seed` up.
+    bool measure = false;
 };
 
 /// What makes two boards look alike: their cells, without the goals and numbers.
@@ -46,7 +50,7 @@ std::string Layout(const Stage& stage) {
 struct Plan {
     int number = 0;
     std::uint64_t seed = 0;
-    ShapeKind avoid = ShapeKind::Count;
+    ShapeAvoid avoid;
 };
 
 /// What a player sees first of a stage: the outline of its board, and its first goal.
@@ -71,23 +75,62 @@ int Before(int number) {
     return (number - GameData::kMissionStageBase - 1) % 10 == 0 ? 0 : number - 1;
 }
 
-/// The looks of the stages drawn by hand, from the folder that the generated ones go to.
-std::map<int, Look> HandMadeLooks(const Request& request) {
+/// The motif of a board, so that the looks that stand out are kept apart.
+struct Motif {
+    ShapeKind shape = ShapeKind::Count;  ///< Count for a stage drawn by hand.
+    bool split = false;
+};
+
+/// Whether a board is cut into a left and a right half: its middle column is all gaps.
+bool IsSplit(const Stage& stage) {
+    for (int y = 0; y < Stage::kSide; ++y) {
+        if (stage.panels[CellOf(Stage::kSide / 2, y)].Find(PanelType::Default_Full)) return false;
+    }
+    return true;
+}
+
+/// What a stage keeps away from: the motif of the stage before, and the looks of the four before it, and of
+/// the drawn ones among the four after it, that mustn't come twice within five stages.
+ShapeAvoid AvoidFor(int number, const std::map<int, Motif>& motifs) {
+    ShapeAvoid avoid;
+    int before = Before(number);
+    for (int step = 0; step < 4 && before > 0; ++step, before = Before(before)) {
+        const auto found = motifs.find(before);
+        if (found == motifs.end()) continue;
+        if (step == 0) avoid.before = found->second.shape;
+        avoid.windows = avoid.windows || found->second.shape == ShapeKind::Windows;
+        avoid.split = avoid.split || found->second.split;
+    }
+    // The drawn stages that follow are there already.
+    for (int after = number + 1; after <= number + 4 && number <= GameData::kRouteLength; ++after) {
+        const auto found = motifs.find(after);
+        if (IsHandMade(after) && found != motifs.end()) avoid.split = avoid.split || found->second.split;
+    }
+    return avoid;
+}
+
+bool Clashes(const Motif& motif, const ShapeAvoid& avoid) {
+    return (motif.shape == avoid.before && motif.shape != ShapeKind::Count) ||
+           (avoid.windows && motif.shape == ShapeKind::Windows) || (avoid.split && motif.split);
+}
+
+/// The looks and motifs of the stages drawn by hand, from the folder that the generated ones go to.
+std::map<int, Look> HandMadeLooks(const Request& request, std::map<int, Motif>& motifs) {
     std::map<int, Look> looks;
     for (int number = 1; number <= GameData::kRouteLength; ++number) {
-        if (IsHandMade(number))
-            looks[number] =
-                LookOf(DataManager::LoadFromFile<Stage>(fmt::format("{}/{}.txt", request.out, number)));
+        if (!IsHandMade(number)) continue;
+        const Stage stage = DataManager::LoadFromFile<Stage>(fmt::format("{}/{}.txt", request.out, number));
+        looks[number] = LookOf(stage);
+        motifs[number] = {ShapeKind::Count, IsSplit(stage)};
     }
     return looks;
 }
 
-/// Picks a seed for each stage whose board differs from every other, and whose outline and first goal differ
-/// from the stage before. Cheap: nothing is played yet.
-std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks) {
+/// The numbers of the stages that the request names, the special missions' after the route's.
+std::vector<int> Numbers(const Request& request, bool handMadeToo) {
     std::vector<int> numbers;
     for (int number = request.stages.front(); number <= request.stages.back(); ++number) {
-        if (!IsHandMade(number)) numbers.push_back(number);
+        if (handMadeToo || !IsHandMade(number)) numbers.push_back(number);
     }
     if (request.missions) {
         for (int part = 0; part < std::ssize(GameData::kPartSizes); ++part) {
@@ -95,12 +138,18 @@ std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks) 
                 numbers.push_back(GameData::kMissionStageBase + 1 + 10 * part + level);
         }
     }
+    return numbers;
+}
+
+/// Picks a seed for each stage whose board differs from every other, and whose outline and first goal differ
+/// from the stage before. Cheap: nothing is played yet.
+std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks, std::map<int, Motif> motifs) {
+    const std::vector<int> numbers = Numbers(request, false);
     std::vector<Plan> plans;
     std::set<std::string> layouts;
-    std::map<int, ShapeKind> shapes;
     for (const int number : numbers) {
         const int before = Before(number);
-        const ShapeKind avoid = shapes.contains(before) ? shapes[before] : ShapeKind::Count;
+        const ShapeAvoid avoid = AvoidFor(number, motifs);
         for (std::uint64_t attempt = 0;; ++attempt) {
             const std::uint64_t seed = request.seed * 1000 + attempt;
             const Draft draft = DesignStage(number, seed, 1, avoid);
@@ -108,15 +157,70 @@ std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks) 
             const bool alike =
                 (looks.contains(before) && looks[before].IsLike(look)) ||
                 (IsHandMade(number + 1) && looks.contains(number + 1) && looks[number + 1].IsLike(look));
-            if (attempt < kPlanAttempts && (alike || layouts.contains(Layout(draft.stage)))) continue;
+            const bool clashes = Clashes({draft.shape, draft.split}, avoid);
+            if (attempt < kPlanAttempts && (alike || clashes || layouts.contains(Layout(draft.stage))))
+                continue;
             layouts.insert(Layout(draft.stage));
             plans.push_back({number, seed, avoid});
-            shapes[number] = draft.shape;
+            motifs[number] = {draft.shape, draft.split};
             looks[number] = look;
             break;
         }
     }
     return plans;
+}
+
+/// Lets the bot play each stage of the folder as the player's game would, and prints for each its wins, the
+/// stars of those wins, and the moves and scores that they took.
+int Measure(const Request& request) {
+    const std::vector<int> numbers = Numbers(request, true);
+    std::vector<Stage> stages;
+    for (const int number : numbers)
+        stages.push_back(DataManager::LoadFromFile<Stage>(fmt::format("{}/{}.txt", request.out, number)));
+    const int plays = request.plays;
+    std::vector<int> wins(stages.size()), twoStars(stages.size()), threeStars(stages.size()),
+        withoutMoves(stages.size());
+    std::vector<std::vector<int>> moves(stages.size()), scores(stages.size());
+    bool sound = true;
+    const auto play = [&](int task) {
+        const TrialResult result = PlayStage(stages[task / plays], request.seed + task % plays);
+        return nlohmann::json{{"won", result.IsWon()}, {"score", result.score}, {"moves", result.movesUsed}}
+            .dump();
+    };
+    const auto report = [&](int task, const TaskOutcome& outcome) {
+        const int index = task / plays;
+        const Stage& stage = stages[index];
+        if (!outcome.succeeded) {
+            Log::Error("Stage {}, seed {}: {}", numbers[index], request.seed + task % plays, outcome.text);
+            sound = false;
+        } else {
+            const nlohmann::json result = nlohmann::json::parse(outcome.text);
+            if (result["won"].get<bool>()) {
+                const int score = result["score"].get<int>();
+                ++wins[index];
+                twoStars[index] += score >= stage.scoreStar2 ? 1 : 0;
+                threeStars[index] += score >= stage.scoreStar3 ? 1 : 0;
+                withoutMoves[index] += result["moves"].get<int>() == 0 ? 1 : 0;
+                moves[index].push_back(result["moves"].get<int>());
+                scores[index].push_back(score);
+            }
+        }
+        if ((task + 1) % plays != 0) return;
+        std::ranges::sort(moves[index]);
+        std::ranges::sort(scores[index]);
+        std::cout << nlohmann::ordered_json{{"stage", numbers[index]},
+                                            {"plays", plays},
+                                            {"wins", wins[index]},
+                                            {"twoStars", twoStars[index]},
+                                            {"threeStars", threeStars[index]},
+                                            {"wonWithoutMoves", withoutMoves[index]},
+                                            {"moves", stage.limit_Move},
+                                            {"movesOfWins", moves[index]},
+                                            {"scoresOfWins", scores[index]}}
+                  << std::endl;
+    };
+    RunOnWorkers(static_cast<int>(stages.size()) * plays, request.jobs, play, report);
+    return sound ? 0 : 1;
 }
 
 }  // namespace
@@ -135,10 +239,15 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", request.seed, "Seed of the whole route");
     commandLine.add_option("--jobs", request.jobs, "Processes to use")->check(CLI::PositiveNumber);
     commandLine.add_option("--out", request.out, "The folder to write the stages into");
+    commandLine.add_flag("--measure", request.measure,
+                         "Play the stages of the folder, the drawn ones too, from --seed on, and print the "
+                         "wins, their stars, moves and scores");
     CLI11_PARSE(commandLine, argc, argv);
+    if (request.measure) return Measure(request);
 
-    const std::map<int, Look> handMade = HandMadeLooks(request);
-    std::vector<Plan> plans = PlanStages(request, handMade);
+    std::map<int, Motif> handMadeMotifs;
+    const std::map<int, Look> handMade = HandMadeLooks(request, handMadeMotifs);
+    std::vector<Plan> plans = PlanStages(request, handMade, handMadeMotifs);
     std::vector<std::optional<nlohmann::json>> results(plans.size());
     bool sound = true;
 
@@ -149,11 +258,14 @@ int main(int argc, char** argv) {
             const TunedStage result = TuneStage(plan.number, plan.seed, plan.avoid, request.plays);
             return nlohmann::json{{"stage", DataManager::Serialize(result.stage)},
                                   {"theme", result.theme},
+                                  {"shape", static_cast<int>(result.shape)},
+                                  {"split", result.split},
                                   {"scale", result.goalScale},
                                   {"target", result.target},
                                   {"winRate", result.winRate},
                                   {"twoStars", result.twoStars},
-                                  {"threeStars", result.threeStars}}
+                                  {"threeStars", result.threeStars},
+                                  {"designs", result.designs}}
                 .dump();
         };
         const auto report = [&](int task, const TaskOutcome& outcome) {
@@ -170,11 +282,12 @@ int main(int argc, char** argv) {
     std::vector<int> list(plans.size());
     std::iota(list.begin(), list.end(), 0);
     tuneAll(list);
-    // Tuning may redesign a board, so one can come out like another, or like the stage before it; the later
-    // one is designed again.
+    // Tuning may redesign a board, so one can come out like another, like the stage before it, or with a
+    // look that one of the last few had; the later one is designed again.
     for (int round = 0; round < kConflictRounds; ++round) {
         std::set<std::string> layouts;
         std::map<int, Look> looks = handMade;
+        std::map<int, Motif> motifs = handMadeMotifs;
         list.clear();
         for (std::size_t index = 0; index < plans.size(); ++index) {
             if (!results[index]) continue;
@@ -186,8 +299,13 @@ int main(int argc, char** argv) {
             const bool alike = (looks.contains(before) && looks[before].IsLike(look)) ||
                                (IsHandMade(after) && looks.contains(after) && looks[after].IsLike(look));
             looks[plans[index].number] = look;
-            if (layouts.insert(Layout(stage)).second && !alike) continue;
+            const Motif motif{static_cast<ShapeKind>((*results[index])["shape"].get<int>()),
+                              (*results[index])["split"].get<bool>()};
+            const ShapeAvoid avoid = AvoidFor(plans[index].number, motifs);
+            motifs[plans[index].number] = motif;
+            if (layouts.insert(Layout(stage)).second && !alike && !Clashes(motif, avoid)) continue;
             plans[index].seed += kConflictReseed;
+            plans[index].avoid = avoid;
             list.push_back(static_cast<int>(index));
         }
         if (list.empty()) break;
@@ -203,12 +321,14 @@ int main(int argc, char** argv) {
         DataManager::SaveToFile(fmt::format("{}/{}.txt", request.out, number), stage);
         std::cout << nlohmann::ordered_json{{"stage", number},
                                             {"theme", result["theme"]},
+                                            {"shape", result["shape"]},
                                             {"moves", stage.limit_Move},
                                             {"target", result["target"]},
                                             {"winRate", result["winRate"]},
                                             {"twoStars", result["twoStars"]},
                                             {"threeStars", result["threeStars"]},
-                                            {"scale", result["scale"]}}
+                                            {"scale", result["scale"]},
+                                            {"designs", result["designs"]}}
                   << std::endl;
         tuned[index] = stage;
     }
