@@ -16,8 +16,8 @@ GameStatic<EditorStart> g_Session;
 
 /// Above the game's screens and popups, so that the way back is always there.
 constexpr int kBackDepth = 1000;
-/// Beside the booster bar, in the corner that the stage screen keeps free.
-constexpr Vec2 kBackPosition{302, -510};
+/// Beside the booster bar, in the corner that the stage screen keeps free, above its settings button.
+constexpr Vec2 kBackPosition{302, -452};
 constexpr float kBackSide = 86;
 
 /// Starts the edited stage once the game has loaded.

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 #include "EditorTest.h"
@@ -8,6 +9,7 @@
 #include "editor/DropEBoard.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Label.h"
+#include "engine/input/Input.h"
 #include "engine/text/LabelAudit.h"
 #include "harness/StagePlayer.h"
 #include "harness/bot/Bot.h"
@@ -128,6 +130,41 @@ TEST_F(StageEditor, PaintsSavesReopensAndPlaysAStage) {
     Player::RunFrames(2);
     EXPECT_EQ(Cell(2, 4).m_ConveyerBeltInfo.Type, Start);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// The way back to the editor, caption and all, keeps clear of the stage screen's own corner buttons.
+TEST_F(StageEditor, TheWayBackFromAPlayedStageCoversNoButtonOfTheStageScreen) {
+    Open(kPlainStage);
+    Player::Tap("EditorManager.PlayGame");
+    Player::RunFrames(1);
+    Player::TapWhenReady("MissionPop.Click_MissionPop");
+    Player::TapWhenReady("TutorialManager.OnClick_Skip");
+    Player::PlayOut();
+    const auto worldRect = [](const GameObject& object, const Rect& local) {
+        const Affine toWorld = object.LocalToWorld();
+        const Vec2 a = toWorld.Apply(local.min), b = toWorld.Apply(local.max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    std::vector<std::pair<std::string, Rect>> others;
+    std::optional<Rect> back;
+    for (const auto& [area, point] : Input::Current().ReachableAreas()) {
+        const Rect rect = worldRect(area->Object(), area->rect);
+        if (area->Object().name != "MatchManager.GoToEditor") {
+            others.emplace_back(area->Object().name, rect);
+            continue;
+        }
+        back = rect;
+        for (const Label* caption : area->Object().FindAllInChildren<Label>()) {
+            const Rect text = worldRect(caption->Object(), caption->MeasuredBounds());
+            back = Rect{glm::min(back->min, text.min), glm::max(back->max, text.max)};
+        }
+    }
+    ASSERT_TRUE(back.has_value());
+    // A button is named after the operation that it calls; the board's cells and the blockers are not.
+    for (const auto& [name, rect] : others) {
+        const bool isButton = name.find('.') != std::string::npos;
+        EXPECT_FALSE(isButton && back->Overlaps(rect)) << name;
+    }
 }
 
 TEST_F(StageEditor, EveryTextFitsWithTheWidestPaletteOpen) {
