@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/save/GameData.h"
 #include "core/stage/StageValidation.h"
+#include "core/stage/WorldData.h"
 #include "core/util/EnumUtil.h"
 #include "design/StageMaker.h"
 #include "harness/BareGame.h"
@@ -176,6 +177,17 @@ TEST_F(ShippedStagesTest, EveryStageIsThereAndNoTwoLookAlike) {
         EXPECT_LE(stage.limit_Move, 45) << number;
         EXPECT_LT(stage.scoreStar1, stage.scoreStar2) << number;
         EXPECT_LT(stage.scoreStar2, stage.scoreStar3) << number;
+    }
+}
+
+TEST_F(ShippedStagesTest, TheRouteRecordsEachStagesGoalFamily) {
+    // The map's buttons show the family from the record, so it must agree with the stage, drawn or made.
+    const BareGame game;
+    const WorldData world = DataManager::LoadWorld();
+    for (int number = 1; number <= GameData::kRouteLength; ++number) {
+        const auto recorded = world.m_DicMissionType.find(number);
+        ASSERT_NE(recorded, world.m_DicMissionType.end()) << number;
+        EXPECT_EQ(recorded->second, stages[number].missionType) << "stage " << number;
     }
 }
 

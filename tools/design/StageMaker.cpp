@@ -19,6 +19,9 @@ using enum PanelType;
 
 constexpr int kSide = Stage::kSide;
 
+/// The last of the stages that open the route, which are all drawn by hand.
+constexpr int kLastDrawnOpening = 20;
+
 constexpr Introduction kIntroductions[] = {
     {Mechanic::Wafer, 9},        {Mechanic::FixedBlock, 10}, {Mechanic::SpecialOrder, 11},
     {Mechanic::Score, 14},       {Mechanic::Bread, 17},      {Mechanic::Food, 25},
@@ -109,15 +112,17 @@ std::uint64_t Mix(std::uint64_t seed, int number) {
     return seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(number);
 }
 
-/// Where on the route a stage belongs: a special mission stands near the end of its part.
+/// Where on the route a stage belongs. A special mission may be offered anywhere in its part, so it stands
+/// among the last five stages before the part, and uses only what the player was taught on the way in. The
+/// first part's stand among the last five drawn stages, since a board of colours alone has too few looks.
 int RouteNumber(int stage) {
     if (stage <= GameData::kMissionStageBase) return stage;
     const int part = (stage - GameData::kMissionStageBase - 1) / 10;
     const int level = (stage - GameData::kMissionStageBase - 1) % 10;
-    int end = 0;
-    for (int index = 0; index <= part && index < std::ssize(GameData::kPartSizes); ++index)
-        end += GameData::kPartSizes[index];
-    return end - 8 + level;
+    int start = 1;
+    for (int index = 0; index < part && index < std::ssize(GameData::kPartSizes); ++index)
+        start += GameData::kPartSizes[index];
+    return std::max(kLastDrawnOpening - 4, start - 5) + level;
 }
 
 /// Builds one stage: an outline, then what flows, then large blockers, layers and pieces, then the goals.
@@ -1084,7 +1089,7 @@ std::span<const Introduction> Introductions() {
 }
 
 bool IsHandMade(int stage) {
-    if (stage <= 20) return true;
+    if (stage <= kLastDrawnOpening) return true;
     return std::ranges::any_of(kIntroductions,
                                [&](const Introduction& intro) { return intro.stage == stage; });
 }

@@ -333,12 +333,17 @@ int main(int argc, char** argv) {
         tuned[index] = stage;
     }
 
-    // The route's record of each stage's goal family.
+    // The route's record of each stage's goal family, which the map's buttons show: the drawn stages' too.
     const std::string worldPath = request.out + "/World/WorldData.txt";
     WorldData world = DataManager::LoadFromFile<WorldData>(worldPath);
     for (std::size_t index = 0; index < plans.size(); ++index) {
         if (tuned[index] && plans[index].number <= GameData::kRouteLength)
             world.m_DicMissionType[plans[index].number] = tuned[index]->missionType;
+    }
+    for (int number = 1; number <= GameData::kRouteLength; ++number) {
+        if (IsHandMade(number))
+            world.m_DicMissionType[number] =
+                DataManager::LoadFromFile<Stage>(fmt::format("{}/{}.txt", request.out, number)).missionType;
     }
     DataManager::SaveToFile(worldPath, world);
     return sound ? 0 : 1;
