@@ -55,6 +55,9 @@ struct Introduction {
 /// Every mechanic with the stage that introduces it, in route order.
 std::span<const Introduction> Introductions();
 
+/// The last of the stages that open the route, which are all drawn by hand.
+inline constexpr int kLastDrawnOpening = 20;
+
 /// Whether the stage is drawn by hand, and so never generated.
 bool IsHandMade(int stage);
 
