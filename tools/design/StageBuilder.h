@@ -82,6 +82,8 @@ private:
     static std::pair<ItemType, ItemType> PiecesOf(MissionKind kind);
     /// The columns in which something is dropped: the middle ones, every other one or all of them.
     Stage::SpawnLine SpawnColumns();
+    /// Lays the layer on the lowest cell of each column, where it is free and pieces may leave from it.
+    void LayOnFloors(const PanelData& layer);
     void PlaceFood();
     void PlaceSpawned(ItemType item, MissionKind kind);
     void PlaceWarps();

@@ -204,14 +204,18 @@ Stage::SpawnLine StageBuilder::SpawnColumns() {
     return line;
 }
 
-void StageBuilder::PlaceFood() {
+void StageBuilder::LayOnFloors(const PanelData& layer) {
     const CellSet floors = Floors(m_Shape) & m_Free & m_Outlet;
     for (int cell = 0; cell < Stage::kCellCount; ++cell) {
         if (floors[cell]) {
-            Layers(cell).push_back({FoodArrive, 1});
+            Layers(cell).push_back(layer);
             Take(cell);
         }
     }
+}
+
+void StageBuilder::PlaceFood() {
+    LayOnFloors({FoodArrive, 1});
     if (m_Outlet.count() < Stage::kCellCount) {
         // Food comes in on the inlet's side of a warp.
         for (int x = 0; x < kSide; ++x) {
@@ -470,13 +474,7 @@ void StageBuilder::PlaceTimeBombs() {
 }
 
 void StageBuilder::PlaceBears() {
-    const CellSet floors = Floors(m_Shape) & m_Free & m_Outlet;
-    for (int cell = 0; cell < Stage::kCellCount; ++cell) {
-        if (floors[cell]) {
-            Layers(cell).push_back({JellyBearStart, 1});
-            Take(cell);
-        }
-    }
+    LayOnFloors({JellyBearStart, 1});
     Scatter(ItemType::JellyBear, ColorType::None, Between(1, 2));
     m_Stage.Bear_MaxExist = Between(3, 4);
     m_Stage.Bear_Interval = 1;
