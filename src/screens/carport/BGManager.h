@@ -6,7 +6,7 @@
 
 namespace snackvolt {
 
-/// The car port's background. A press on it lets go of a truck that found no room.
+/// The car port's background. A press on it sends a truck that is still in the air back to its place.
 class BGManager final : public Component {
 public:
     explicit BGManager(CarPortManager& yard) : m_carportManager(yard) {}

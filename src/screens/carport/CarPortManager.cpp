@@ -37,13 +37,21 @@ void CarPortManager::StopTrucks() {
     m_myBestFoodTruck->StopTruck();
 }
 
-void CarPortManager::PickUp(CarPortTruck& truck) {
+void CarPortManager::PickUp(CarPortTruck& truck, Vec2 pointer) {
     CursorManager& cursor = CursorManager::Instance();
     if (cursor.IsCarrying() || !truck.m_isMyTruck) return;
+    // A truck on its way somewhere is picked up where it has got to.
+    truck.ParkAt(truck.Object().localPosition);
     truck.m_isFoodTruckMove = true;
     truck.Object().SetActive(false);
     cursor.m_Item = truck.m_Item;
+    cursor.grip = truck.Place() - pointer;
     CursorManager::Set(std::to_string(truck.m_Item->grade));
+}
+
+CarPortTruck* CarPortManager::YardTruck(int truckindex) const {
+    const auto truck = std::ranges::find(m_MyFoodTruckList, truckindex, &CarPortTruck::index);
+    return truck == m_MyFoodTruckList.end() ? nullptr : *truck;
 }
 
 CarPortTruck* CarPortManager::ReleaseCarriedTruck() {
@@ -59,9 +67,27 @@ void CarPortManager::CursorTruckDrop() {
         truck->ParkAt(CursorManager::Instance().Object().localPosition);
 }
 
+void CarPortManager::SwapCarriedTruck(int truckindex) {
+    CarPortTruck* other = YardTruck(truckindex);
+    if (other == nullptr || other->m_isFoodTruckMove) return;
+    CarPortTruck* carried = ReleaseCarriedTruck();
+    if (carried == nullptr) return;
+    SoundManager::Instance().PlayEffect("blockchange");
+    const Vec2 home = carried->Place();
+    carried->ParkAt(CursorManager::Instance().Object().localPosition);
+    carried->DriveTo(other->Place());
+    other->DriveTo(home);
+}
+
 void CarPortManager::PutCarriedTruckBack() {
-    ReleaseCarriedTruck();
-    CursorManager::Instance().m_Item.reset();
+    CursorManager& cursor = CursorManager::Instance();
+    if (CarPortTruck* truck = ReleaseCarriedTruck()) {
+        SoundManager::Instance().PlayEffect("popup");
+        const Vec2 home = truck->Place();
+        truck->ParkAt(cursor.Object().localPosition);
+        truck->DriveTo(home);
+    }
+    cursor.m_Item.reset();
     CursorManager::Clear();
 }
 
@@ -102,10 +128,33 @@ void CarPortManager::truckshopClick() {
 }
 
 void CarPortManager::tutorialturcksetting() {
-    m_MyFoodTruckList.at(0)->ParkAt({-kTutorialTruckX, 0});
-    m_MyFoodTruckList.at(1)->ParkAt({kTutorialTruckX, 0});
-    CancelTimers();
-    After(kTutorialDelay, [] { Popup_Manager::Instance().Open(PopupType::TruckTutorial); });
+    PutCarriedTruckBack();
+    EndDemo();
+    // The others wait in their bays meanwhile, out of the way.
+    for (CarPortTruck* truck : m_MyFoodTruckList) {
+        m_Demo.push_back({truck, truck->Place()});
+        truck->DriveTo(truck->bay);
+    }
+    m_MyFoodTruckList.at(0)->DriveTo({-kTutorialTruckX, 0});
+    m_MyFoodTruckList.at(1)->DriveTo({kTutorialTruckX, 0});
+    StopAllRoutines();
+    StartRoutine(Co_Demo());
+}
+
+// Two trucks stand in the lane while the help is read, and the yard is as the player left it once it has
+// closed.
+Routine CarPortManager::Co_Demo() {
+    co_await Seconds{kTutorialDelay};
+    Popup_Manager& popups = Popup_Manager::Instance();
+    popups.Open(PopupType::TruckTutorial);
+    while (popups.IsOpen(PopupType::TruckTutorial))
+        co_await NextFrame{};
+    EndDemo();
+}
+
+void CarPortManager::EndDemo() {
+    for (const DemoTruck& demo : std::exchange(m_Demo, {}))
+        demo.truck->DriveTo(demo.home);
 }
 
 }  // namespace snackvolt

@@ -27,12 +27,16 @@ public:
     void MyFoodTruckSetting();
     void StopTrucks();
 
-    /// The cursor takes the truck, unless it has one.
-    void PickUp(CarPortTruck& truck);
+    /// The cursor takes the truck, where the pointer has hold of it, unless it has one.
+    void PickUp(CarPortTruck& truck, Vec2 pointer);
     /// The carried truck is parked under the cursor,
     void CursorTruckDrop();
-    /// or where it was before.
+    /// trades places with the yard's truck of that index,
+    void SwapCarriedTruck(int truckindex);
+    /// or drives back to where it stood.
     void PutCarriedTruckBack();
+    /// One of the trucks that can trade places, which the best truck on its podium is not.
+    bool IsYardTruck(int truckindex) const { return YardTruck(truckindex) != nullptr; }
 
     void trucksaletimedisplay(const std::string& time);
     void truckcombineeffect(float x, float y, float z);
@@ -45,9 +49,21 @@ public:
     void tutorialturcksetting();
 
 private:
+    struct DemoTruck {
+        CarPortTruck* truck;
+        Vec2 home;
+    };
+
+    void OnEnable() override { EndDemo(); }
+    CarPortTruck* YardTruck(int truckindex) const;
     /// Shows the carried truck in the yard again, and returns it. Null if there is none.
     CarPortTruck* ReleaseCarriedTruck();
     Routine Co_CombineEffect(Vec3 combinePos);
+    Routine Co_Demo();
+    /// Sends the trucks back to where they stood before the help's demonstration.
+    void EndDemo();
+
+    std::vector<DemoTruck> m_Demo;
 };
 
 }  // namespace snackvolt

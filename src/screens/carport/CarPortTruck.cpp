@@ -1,6 +1,7 @@
 #include "screens/carport/CarPortTruck.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/widgets/Widgets.h"
 #include "screens/carport/CursorManager.h"
 
@@ -12,6 +13,8 @@ constexpr const char* kMove = "MOVE_CHK";
 constexpr const char* kStop = "STOP_CHK";
 
 constexpr float kDepthPerUnit = 0.001f;
+constexpr float kDriveSeconds = 0.3f;
+constexpr float kMakingWayOpacity = 0.55f;
 /// The wheels touch the ground this far up the drawing.
 constexpr float kGroundLine = 0.06f;
 
@@ -26,6 +29,7 @@ CarPortTruck& CarPortTruck::AddTo(GameObject& parent, int index, Vec2 position, 
     GameObject& object = parent.AddChild("Truck");
     auto& truck = object.Add<CarPortTruck>();
     truck.index = index;
+    truck.bay = position;
     truck.ParkAt(position);
 
     GameObject& figure = object.AddChild("Figure");
@@ -57,7 +61,25 @@ void CarPortTruck::SetInfo(const FoodTruckinfo* iteminfo) {
 }
 
 void CarPortTruck::ParkAt(Vec2 position) {
+    KillTweens(Object());
+    m_Place = position;
     Object().localPosition = {position, position.y * kDepthPerUnit};
+}
+
+void CarPortTruck::DriveTo(Vec2 position) {
+    KillTweens(Object());
+    m_Place = position;
+    // It takes its depth at once, so that it passes in front of or behind the others as it will stand.
+    Object().localPosition.z = position.y * kDepthPerUnit;
+    LocalMoveXYTo(Object(), position, kDriveSeconds).OnComplete([this] { Settle(); });
+}
+
+void CarPortTruck::Settle() {
+    if (ani->IsLive()) ani->Play("Parked");
+}
+
+void CarPortTruck::ShowMakingWay(bool makingWay) {
+    m_sprIcon->color.a = makingWay ? kMakingWayOpacity : 1;
 }
 
 void CarPortTruck::IdleTruck() {

@@ -32,16 +32,29 @@ public:
     /// The cursor is carrying it.
     bool m_isFoodTruckMove = false;
     int index = 0;
+    /// Where it stands at first.
+    Vec2 bay{};
 
     void SetInfo(const FoodTruckinfo* iteminfo);
-    /// Trucks lower on the screen stand in front.
+    /// Puts it down there at once. Trucks lower on the screen stand in front.
     void ParkAt(Vec2 position);
+    /// Drives it there from where it is now, and rocks it when it arrives.
+    void DriveTo(Vec2 position);
+    /// Where it stands, or is on its way to, in its parent.
+    Vec2 Place() const { return m_Place; }
+    /// Rocks it on its springs, as when it has just been put down.
+    void Settle();
+    /// Fades it while the carried truck hovers over it, to say that the two will trade places.
+    void ShowMakingWay(bool makingWay);
 
     void IdleTruck();
     void MoveTruck();
     void StopTruck();
     /// Shows the cursor's record on the cursor, if it is carrying one.
     static void UpdateCursor();
+
+private:
+    Vec2 m_Place{};
 };
 
 }  // namespace snackvolt

@@ -8,17 +8,24 @@ namespace snackvolt {
 /// The ground that a truck takes up, on which no other can be put down.
 class TruckScript final : public Component {
 public:
-    /// Less than the drawing, so that trucks may stand close behind each other.
-    static constexpr Vec2 kFootprint{150, 80};
+    /// The drawing at the yard's scale, from bumper to bumper and from the snack on the roof to the wheels.
+    static constexpr Vec2 kFootprint{198, 160};
 
-    explicit TruckScript(CarPortTruck& truck) : m_carporttruck(truck) {}
+    explicit TruckScript(CarPortTruck& truck, Vec2 footprint = kFootprint)
+        : m_carporttruck(truck), m_Size(footprint) {}
 
     CarPortTruck& m_carporttruck;
 
     int Gettruckindex() const { return m_carporttruck.index; }
-    bool Overlaps(const Rect& area) const {
-        return IsLive() && Rect::Centred(Object().Position(), kFootprint).Overlaps(area);
+    /// Where it stands, or is on its way to.
+    Rect Footprint() const {
+        const Vec3 parent = Object().Parent()->Position();
+        return Rect::Centred(Vec2{parent.x, parent.y} + m_carporttruck.Place(), m_Size);
     }
+    bool Overlaps(const Rect& area) const { return IsLive() && Footprint().Overlaps(area); }
+
+private:
+    Vec2 m_Size;
 };
 
 }  // namespace snackvolt

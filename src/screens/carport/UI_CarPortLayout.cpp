@@ -26,7 +26,11 @@ constexpr float kBackgroundZ = 2, kCursorZ = -2, kMenuZ = -3;
 /// The middles of the trucks in the bays that the background has painted.
 constexpr Vec2 kBays[] = {{-215, 20}, {215, 20}, {-215, -165}, {215, -165}, {-215, -350}, {215, -350}};
 constexpr Vec2 kPodium{0, 300};
+constexpr Vec2 kPodiumSize{270, 220};
 constexpr Vec2 kTruckGrip{200, 160};
+// The chalkboard and the supply stall in front of the garage, where no truck is parked.
+const Rect kSign = Rect::Centred({-272, 232}, {130, 150});
+const Rect kStall = Rect::Centred({272, 232}, {140, 150});
 constexpr int kCombineFrames = 3;
 
 void AddBackground(GameObject& screen, CarPortManager& yard) {
@@ -40,7 +44,7 @@ void AddBackground(GameObject& screen, CarPortManager& yard) {
     AddTwinkles(ground, kPodium, {280, 200});
 
     GameObject& sign = AddTapArea(ground, Numbered(SNACKVOLT_CLICK(yard, CarPortManager, supersalepop), 2),
-                                  {-272, 232}, {130, 150})
+                                  kSign.Centre(), kSign.Size())
                            .Object();
     AddSprite(sign, "carport_chalkboard");
     AddText(sign, CarPortText::kHappyHour, Ink(22, kWhite), {0, 30}, {92, 60});
@@ -57,22 +61,24 @@ void AddTrucks(GameObject& screen, CarPortManager& yard) {
     auto& cursor = cursorObject.Add<CursorManager>();
     cursor.mSprite = &cursorObject.Add<SpriteRenderer>();
     cursor.mSprite->SetEnabled(false);
+    cursor.keepClear = {kSign, kStall};
 
     for (int index = 0; index < std::ssize(kBays); ++index) {
         CarPortTruck& truck = CarPortTruck::AddTo(screen, index, kBays[index]);
-        truck.Object().Add<PointerArea>(kTruckGrip).onDown.Subscribe(truck, [&yard, &truck](const Pointer&) {
-            yard.PickUp(truck);
-        });
+        truck.Object()
+            .Add<PointerArea>(kTruckGrip)
+            .onDown.Subscribe(
+                truck, [&yard, &truck](const Pointer& pointer) { yard.PickUp(truck, pointer.position); });
         cursor.obstacles.push_back(&truck.Object().Add<TruckScript>(truck));
         yard.m_MyFoodTruckList.push_back(&truck);
     }
 
     GameObject& podium =
-        AddTapArea(screen, SNACKVOLT_CLICK(yard, CarPortManager, mybesttruckclick), kPodium, {270, 220})
+        AddTapArea(screen, SNACKVOLT_CLICK(yard, CarPortManager, mybesttruckclick), kPodium, kPodiumSize)
             .Object();
     podium.localPosition.z = kBackgroundZ / 2;
     CarPortTruck& best = CarPortTruck::AddTo(podium, std::ssize(kBays), {}, 1);
-    cursor.obstacles.push_back(&best.Object().Add<TruckScript>(best));
+    cursor.obstacles.push_back(&best.Object().Add<TruckScript>(best, kPodiumSize));
     yard.m_myBestFoodTruck = &best;
     AddTag(podium, CarPortText::kMyTruck, {0, -136}, 170);
 
@@ -92,9 +98,9 @@ void AddMenu(GameObject& screen, UI_CarPort& carPort, CarPortManager& yard) {
          {SNACKVOLT_CLICK(yard, CarPortManager, tutorialturcksetting), Tone::Purple, "icon_help",
           CarPortText::kHelp}});
 
-    GameObject& stall =
-        AddTapArea(screen, SNACKVOLT_CLICK(yard, CarPortManager, truckshopClick), {272, 232}, {140, 150})
-            .Object();
+    GameObject& stall = AddTapArea(screen, SNACKVOLT_CLICK(yard, CarPortManager, truckshopClick),
+                                   kStall.Centre(), kStall.Size())
+                            .Object();
     stall.localPosition.z = kBackgroundZ / 2;
     Bob(AddSprite(stall, "carport_toolbox", {0, 6}).Object(), 3);
     AddTag(stall, CarPortText::kSupplies, {0, -62}, 140);
