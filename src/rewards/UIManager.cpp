@@ -6,11 +6,11 @@
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "engine/widgets/Button.h"
 #include "match/MatchManager.h"
 #include "rewards/common/EndAnimator.h"
 #include "rewards/common/RewardWindow.h"
-#include "rewards/effects/AbbrevationUtility.h"
 #include "rewards/notifications/NotificationController.h"
 #include "rewards/stores/DeviceStoreHandler.h"
 #include "rewards/stores/StoreController.h"
@@ -60,7 +60,7 @@ Routine UIManager::Co_CheckStatus() {
 
 void UIManager::CheckStatus() {
     const GlobalDataHandler& data = GlobalDataHandler::Instance();
-    videoBonusText->text = AbbrevationUtility::AbbreviateNumber(static_cast<float>(data.cashReward.Get()));
+    videoBonusText->text = AbbrevationUtility::AbbreviateNumber(data.cashReward.Get());
     videoBonusBtn->SetInteractable(AdsFront::IsRewardedVideoAvailable());
     videoBonusPaypalBtn->SetInteractable(AdsFront::IsAnyAdReady());
     spinBadge->SetActive(data.coins.Get() >= data.spinCost.Get());
@@ -133,7 +133,8 @@ void UIManager::videoBonus() {
     ADController::Instance().WatchRewardedVideo(*this, [this] {
         Restart(*coinSpawnner);
         PayReward(Currency::Coins);
-        videoBonusText->text = std::to_string(GlobalDataHandler::Instance().cashReward.Get());
+        videoBonusText->text =
+            AbbrevationUtility::AbbreviateNumber(GlobalDataHandler::Instance().cashReward.Get());
     });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Port.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "services/RewardScreens.h"
 #include "services/Services.h"
 #include "services/Settings.h"
@@ -102,7 +103,7 @@ void GlobalDataHandler::redeemStoreCost() {
 }
 
 void GlobalDataHandler::ShowCoins() {
-    if (coinText) coinText->text = std::to_string(coins.Get());
+    if (coinText) coinText->text = AbbrevationUtility::AbbreviateNumber(coins.Get());
 }
 
 void GlobalDataHandler::ShowPaypal() {

@@ -1,6 +1,6 @@
 #include "RewardsTest.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "engine/widgets/Widgets.h"
-#include "rewards/effects/AbbrevationUtility.h"
 #include "rewards/effects/MoveNote.h"
 #include "rewards/effects/ScoreCounter.h"
 #include "rewards/effects/Window_Confetti.h"
@@ -13,10 +13,19 @@ using namespace testing;
 
 using RewardEffectsTest = RewardsTest;
 
-TEST(AbbreviateNumber, UsesTheLargestSuffixThatFits) {
-    const std::pair<float, const char*> cases[] = {{0, "0"},         {999, "999"},      {1000, "1.00K"},
-                                                   {1225, "1.23K"},  {-1500, "-1.50K"}, {1e6f, "1.00M"},
-                                                   {2.5e9f, "2.50B"}};
+TEST(AbbreviateNumber, WritesWholeNumbersUntilTheyGrowTooLongAndThenTheLargestSuffixThatFits) {
+    const std::pair<double, const char*> cases[] = {{0, "0"},
+                                                    {999, "999"},
+                                                    {1200, "1200"},
+                                                    {-1500, "-1500"},
+                                                    {99'999, "99999"},
+                                                    {100'000, "100K"},
+                                                    {123'450, "123.5K"},
+                                                    {999'960, "1M"},
+                                                    {1e6, "1M"},
+                                                    {108'572'190, "108.6M"},
+                                                    {-2'345'678, "-2.3M"},
+                                                    {2.5e9, "2.5B"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(number), text);
 }

@@ -81,9 +81,20 @@ TEST_F(UIManagerTest, DollarsAndDevicesShowOnlyInCashMode) {
     EXPECT_THAT(Player::Texts(), Contains("$0.000"));
 }
 
+TEST_F(UIManagerTest, ABigBalanceIsWrittenShortOnEveryScreen) {
+    StartPlaying({{"CoinCount", 108'572'190}});
+    EXPECT_THAT(Player::Texts(), Contains("108.6M"));
+    for (const char* entry : {"UIManager.showSpin", "UIManager.showStore"}) {
+        Enter(entry);
+        EXPECT_THAT(Player::Texts(), Contains("108.6M")) << entry;
+        Back();
+        Player::Wait(0.6);
+    }
+}
+
 TEST_F(UIManagerTest, TheVideoBonusPaysAndTheStatusFollows) {
     StartPlaying({{"CashReward", 1500}, {"SpinCost", 1500}});
-    EXPECT_EQ(Rewards().videoBonusText->text, "1.50K");
+    EXPECT_EQ(Rewards().videoBonusText->text, "1500");
     EXPECT_FALSE(Rewards().spinBadge->IsActive());
 
     Player::Tap("UIManager.videoBonus");
@@ -91,7 +102,7 @@ TEST_F(UIManagerTest, TheVideoBonusPaysAndTheStatusFollows) {
     EXPECT_EQ(Rewards().videoBonusText->text, "1650");
     AdSettings().rewarded = AdBehaviour::Unavailable;
     Player::Wait(1.1);
-    EXPECT_EQ(Rewards().videoBonusText->text, "1.65K");
+    EXPECT_EQ(Rewards().videoBonusText->text, "1650");
     EXPECT_TRUE(Rewards().spinBadge->IsActive());
     EXPECT_FALSE(Player::CanTap("UIManager.videoBonus"));
 }

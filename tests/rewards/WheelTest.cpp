@@ -30,19 +30,29 @@ protected:
         return static_cast<int>(std::ranges::max_element(Wheel().sectors, {}, height) -
                                 Wheel().sectors.begin());
     }
+    /// Every amount reads from left to right, however the wheel stands.
+    static bool AmountsAreUpright() {
+        return std::ranges::all_of(Wheel().sectors, [](const auto& sector) {
+            const Vec2 across = sector.amount->Object().LocalToWorld().xAxis;
+            return across.x > 0 && std::abs(across.y) < 1e-3f * across.x;
+        });
+    }
 };
 
 TEST_F(WheelTest, APaidSpinChargesOnceAndPaysFromTheRaisedPrice) {
     OpenWith(700);
-    EXPECT_THAT(Player::Texts(), IsSupersetOf({"450", "600", "540", "1.20K", "120", "150", "210", "390"}));
+    EXPECT_THAT(Player::Texts(), IsSupersetOf({"450", "600", "540", "1200", "120", "150", "210", "390"}));
+    EXPECT_TRUE(AmountsAreUpright());
     Player::Tap(kSpin);
     Player::Wait(1);
+    EXPECT_TRUE(AmountsAreUpright()) << "while it turns";
     Player::Tap(kSpin);
     Back();
     EXPECT_EQ(Coins(), 400);
     EXPECT_EQ(Data().spinCost.Get(), 399);
 
     LetStop();
+    EXPECT_TRUE(AmountsAreUpright());
     constexpr int kPrizesAt399[] = {598, 798, 718, 1596, 159, 199, 279, 518};
     EXPECT_EQ(Coins(), 400 + kPrizesAt399[UnderPointer()]);
     EXPECT_TRUE(Wheel().IsLive());

@@ -4,7 +4,8 @@
 
 namespace snackvolt::AbbrevationUtility {
 
-/// A price or a reward in a few characters: 999, 1.50K, 2.00M, 1.25B.
-std::string AbbreviateNumber(float number);
+/// A balance, a price or a prize as the game writes it: whole up to 99999, and from there in a few
+/// characters, with one decimal if it isn't 0: 100K, 123.5K, 108.6M, 2.5B.
+std::string AbbreviateNumber(double number);
 
 }  // namespace snackvolt::AbbrevationUtility

@@ -1,8 +1,8 @@
 #include "rewards/common/BuyButton.h"
 
+#include "engine/text/AbbrevationUtility.h"
 #include "rewards/common/Payout.h"
 #include "rewards/common/RewardTexts.h"
-#include "rewards/effects/AbbrevationUtility.h"
 #include "screens/kit/Kit.h"
 #include "services/GlobalDataHandler.h"
 #include "services/ads/ADController.h"
@@ -52,7 +52,7 @@ BuyButton& BuyButton::AddTo(GameObject& parent, Click click, const Captions& cap
 }
 
 void BuyButton::Offer(int price) {
-    m_Price->text = AbbrevationUtility::AbbreviateNumber(static_cast<float>(price));
+    m_Price->text = AbbrevationUtility::AbbreviateNumber(price);
     if (!CanAfford(price) && AdsFront::IsRewardedVideoAvailable())
         Show(Face::Video, true);
     else

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "rewards/common/EndAnimator.h"
 #include "rewards/common/RewardTexts.h"
 #include "screens/popups/PopupTexts.h"
@@ -51,7 +52,7 @@ bool PlainButtonPays() {
 void EndController::OnEnable() {
     isCoin = true;
     m_IsLeaving = false;
-    costBox.coins.amount->text = "+ " + std::to_string(Data().cashReward.Get());
+    costBox.coins.amount->text = "+ " + AbbrevationUtility::AbbreviateNumber(Data().cashReward.Get());
     costBox.dollars.amount->text = "+ " + DollarRewardText() + " USD";
 
     const bool isCashMode = GlobalDataHandler::isPayPalActive();

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "engine/widgets/ScratchSurface.h"
 #include "platform/Clock.h"
 #include "platform/Devices.h"
@@ -70,7 +71,8 @@ void ScratchManager::activateDailyReward() {
     isPaypal = GlobalDataHandler::isPayPalActive();
     NoteOffer();
     ShowDays();
-    currencyHolder.coins->text = std::to_string(GlobalDataHandler::Instance().cashReward.Get());
+    currencyHolder.coins->text =
+        AbbrevationUtility::AbbreviateNumber(GlobalDataHandler::Instance().cashReward.Get());
     currencyHolder.dollars->text = DollarRewardText() + " USD";
     currencyHolder.coins->Object().Parent()->SetActive(!isPaypal);
     currencyHolder.dollars->Object().Parent()->SetActive(isPaypal);

@@ -8,9 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "rewards/common/BuyButton.h"
 #include "rewards/common/EndAnimator.h"
-#include "rewards/effects/AbbrevationUtility.h"
 #include "services/GlobalDataHandler.h"
 
 namespace snackvolt {
@@ -35,6 +35,13 @@ float SmootherStep(float u) {
 void FortuneWheelManager::OnEnable() {
     setSector();
     checkPreSpin();
+    KeepAmountsUpright();
+}
+
+void FortuneWheelManager::KeepAmountsUpright() {
+    for (std::size_t index = 0; index < sectors.size(); ++index)
+        sectors[index].amount->Object().localRotation =
+            -(static_cast<float>(kSectors[index].angle) + Circle->localRotation);
 }
 
 void FortuneWheelManager::setSector() {
@@ -50,7 +57,7 @@ void FortuneWheelManager::setSector() {
             const std::int64_t coins = std::int64_t{data.spinCost.Get()} * kSectors[index].pricePercent / 100;
             sector.currency = Currency::Coins;
             sector.reward = std::clamp<double>(coins, 0, std::numeric_limits<int>::max());
-            sector.amount->text = AbbrevationUtility::AbbreviateNumber(static_cast<float>(sector.reward));
+            sector.amount->text = AbbrevationUtility::AbbreviateNumber(sector.reward);
         }
         sector.picture->sprite = isBig ? PileOf(sector.currency) : IconOf(sector.currency);
     }
@@ -89,12 +96,14 @@ void FortuneWheelManager::Update() {
     if (_currentLerpRotationTime > kSpinSeconds) {
         _isStarted = false;
         Circle->localRotation = _startAngle = std::fmod(_finalAngle, static_cast<float>(kFullTurn));
+        KeepAmountsUpright();
         GiveAwardByAngle();
         return;
     }
     const float rotation =
         Lerp(_startAngle, _finalAngle, SmootherStep(_currentLerpRotationTime / kSpinSeconds));
     Circle->localRotation = rotation;
+    KeepAmountsUpright();
     if (rotation >= tickAngle) return;
     tickAngle = rotation - kTickDegrees;
     Vibrate(Haptic::Medium);

@@ -58,6 +58,8 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    /// Turns the amounts against the wheel, so that they read upright wherever it stops.
+    void KeepAmountsUpright();
 
     bool _isStarted = false;
     float _startAngle = 0;

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/AbbrevationUtility.h"
 
 namespace snackvolt {
 namespace {
@@ -32,12 +33,12 @@ Routine Co_CountUpGold(Label* counter, int amount, float restingSize) {
     std::int64_t nowMoney = data.MyGold() - amount;
     for (int left = amount; left > 0; left -= movegab) {
         nowMoney += movegab;
-        counter->text = std::to_string(nowMoney);
+        counter->text = AbbrevationUtility::AbbreviateNumber(static_cast<double>(nowMoney));
         co_await NextFrame{};
     }
     co_await NextFrame{};
 
-    counter->text = std::to_string(data.MyGold());
+    counter->text = AbbrevationUtility::AbbreviateNumber(data.MyGold());
     counter->size = restingSize;
 }
 

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "screens/helpers/GoldCountUp.h"
 #include "screens/world/WorldMapUI.h"
 
@@ -9,7 +10,7 @@ namespace snackvolt {
 // The HUD's counters, and the gold that a video earns.
 
 void WorldMapUI::GoldRefresh() {
-    MyGold->text = std::to_string(GameManager::Instance().m_GameData.MyGold());
+    MyGold->text = AbbrevationUtility::AbbreviateNumber(GameManager::Instance().m_GameData.MyGold());
 }
 
 void WorldMapUI::StarReFresh() {

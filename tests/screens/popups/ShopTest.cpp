@@ -230,6 +230,16 @@ TEST_F(ShopTest, AFreeCoinVideoPaysInTurnAndItsCoolDownRunsOut) {
     EXPECT_EQ(Save().MyGold(), 60);
 }
 
+TEST_F(ShopTest, ABigHoardOfGoldIsWrittenShort) {
+    LaunchOnWorldMap(3);
+    EmptyPockets();
+    Save().AddGold(108'572'190);
+    WorldMapUI::Instance().GoldRefresh();
+    OpenShop();
+    EXPECT_EQ(Shop().m_nowgold->text, "108.6M");
+    EXPECT_EQ(WorldMapUI::Instance().MyGold->text, "108.6M");
+}
+
 TEST_F(ShopTest, GoldThatLandsWhileTheShopIsOpenIsCountedThereAndFreesTheMap) {
     LaunchOnWorldMap(3);
     EmptyPockets();

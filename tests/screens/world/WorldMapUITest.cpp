@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "engine/text/LabelAudit.h"
 #include "platform/Files.h"
 #include "platform/SoftwareCanvas.h"
@@ -115,6 +116,7 @@ TEST_F(WorldMapUITest, ThePackagesAreAnnouncedOnceAndOfferedUntilAllAreBought) {
 }
 
 TEST_F(WorldMapUITest, GoldIsStoredAtOnceAndThenCountedUpInStepsThatSuitTheAmount) {
+    const auto Written = [](int gold) { return AbbrevationUtility::AbbreviateNumber(gold); };
     ShowMap();
     for (const auto& [amount, step] :
          {std::pair{99, 20}, {100, 50}, {5000, 200}, {5001, 1000}, {500'000, 50'000}}) {
@@ -123,11 +125,11 @@ TEST_F(WorldMapUITest, GoldIsStoredAtOnceAndThenCountedUpInStepsThatSuitTheAmoun
         Hud().GoldSetting(amount);
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold"), before + amount);
 
-        ASSERT_TRUE(Player::WaitUntil([&] { return Hud().MyGold->text != std::to_string(before); }));
-        EXPECT_EQ(Hud().MyGold->text, std::to_string(before + step));
+        ASSERT_TRUE(Player::WaitUntil([&] { return Hud().MyGold->text != Written(before); }));
+        EXPECT_EQ(Hud().MyGold->text, Written(before + step));
         EXPECT_FALSE(Manager().m_isTouch);
         ASSERT_TRUE(Player::WaitUntil([] { return Manager().m_isTouch; }));
-        EXPECT_EQ(Hud().MyGold->text, std::to_string(before + amount));
+        EXPECT_EQ(Hud().MyGold->text, Written(before + amount));
     }
 }
 

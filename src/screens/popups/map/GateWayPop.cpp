@@ -5,6 +5,7 @@
 #include "core/tables/LocalText.h"
 #include "core/tables/TableDataManager.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "screens/popups/PopupAnimators.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/map/MapPopupTexts.h"
@@ -25,7 +26,7 @@ void GateWayPop::Init() {
 }
 
 void GateWayPop::MyGoldSetting() {
-    mygold->text = std::to_string(GameManager::Instance().m_GameData.MyGold());
+    mygold->text = AbbrevationUtility::AbbreviateNumber(GameManager::Instance().m_GameData.MyGold());
 }
 
 void GateWayPop::NeedStar() {

@@ -6,6 +6,7 @@
 #include "core/tables/TableDataManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "screens/helpers/GoldCountUp.h"
 #include "screens/helpers/Restore.h"
 #include "screens/popups/BannerAd.h"
@@ -42,7 +43,7 @@ void ShopPop::Init() {
     FreeCoinSetting();
     GridSetting();
     titletxt->text = LocalText(ShopText::kShopTitle);
-    m_nowgold->text = std::to_string(GameManager::Instance().m_GameData.MyGold());
+    m_nowgold->text = AbbrevationUtility::AbbreviateNumber(GameManager::Instance().m_GameData.MyGold());
     m_nowgold->size = kGoldSize;
     Popup_Manager::Instance().shoppopchk = true;
 }

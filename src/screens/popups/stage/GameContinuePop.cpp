@@ -8,6 +8,7 @@
 #include "core/tables/LocalText.h"
 #include "core/tables/TableDataManager.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/AbbrevationUtility.h"
 #include "match/MatchManager.h"
 #include "match/goals/MissionManager.h"
 #include "platform/Log.h"
@@ -77,7 +78,7 @@ void GameContinuePop::Init() {
 }
 
 void GameContinuePop::nowGoldSetting() {
-    nowgold->text = std::to_string(GameManager::Instance().m_GameData.MyGold());
+    nowgold->text = AbbrevationUtility::AbbreviateNumber(GameManager::Instance().m_GameData.MyGold());
 }
 
 void GameContinuePop::Click_Continue() {
