@@ -6,6 +6,7 @@
 #include "core/save/GameData.h"
 #include "core/stage/WorldData.h"
 #include "core/tables/TableRows.h"
+#include "core/time/NetworkTimeQuery.h"
 #include "engine/Component.h"
 #include "engine/SceneInstance.h"
 #include "platform/DateTime.h"
@@ -92,10 +93,11 @@ public:
     /// Only the score board, type 0, is kept.
     void GPGS_LeaderBoardUpdate(int type, int value);
 
-    /// Asks the time server, blocking for up to three seconds. In UTC; a date of 0 ticks if that fails.
-    static DateTime GetNetworkTime();
-    /// Opens the hot-time window that the network time falls in, if any.
-    void GetCurrentTime();
+    /// Asks the time server; the query answers over the frames that follow.
+    static NetworkTimeQuery GetNetworkTime();
+    /// Waits for the network's time, frame by frame and for a few seconds at most, and opens the hot-time
+    /// window that it falls in, if any.
+    Routine Co_GetCurrentTime();
 
 private:
     void Start() override;
@@ -106,6 +108,7 @@ private:
     void GameSetting();
     void LoadTexts();
     void LoadAchievementThresholds();
+    void OpenHotTimeWindow(DateTime now);
     Routine Co_GameStart(int stage);
     Routine AddTimechk();
     Routine Add_Display_Time();

@@ -2,17 +2,14 @@
 // network's time, which the player can't set.
 
 #include "core/GameManager.h"
-#include "core/time/Sntp.h"
+#include "core/time/NetworkTimeQuery.h"
 #include "core/time/TimeManager.h"
 #include "platform/Devices.h"
 #include "platform/Log.h"
-#include "platform/UdpClient.h"
 #include "services/Settings.h"
 
 namespace snackvolt {
 namespace {
-
-constexpr int kQueryTimeoutMilliseconds = 3000;
 
 struct HotTimeWindow {
     int firstHour;  ///< In UTC.
@@ -28,23 +25,29 @@ constexpr HotTimeWindow kWindows[] = {
 
 }  // namespace
 
-DateTime GameManager::GetNetworkTime() {
+NetworkTimeQuery GameManager::GetNetworkTime() {
     const Settings::TimeServer& server = Settings::Current().timeServer;
-    if (server.host.empty()) return {};
-
-    UdpClient& udp = *Engine::Current().GetDevices().udp;
-    const auto answer = udp.Exchange(server.host, server.port, Sntp::Request(), kQueryTimeoutMilliseconds);
-    if (const auto time = answer ? Sntp::ReadAnswer(*answer) : std::nullopt) return *time;
-    Log::Debug("인터넷이 안돼서 시간못가져옴");
-    return {};
+    return NetworkTimeQuery{*Engine::Current().GetDevices().udp, server.host, server.port};
 }
 
-void GameManager::GetCurrentTime() {
+// The answer comes on a later frame at the earliest, and the loading bar and the window go on meanwhile.
+Routine GameManager::Co_GetCurrentTime() {
     dailyrewardchk = m_adsRewardchk = false;
-    const DateTime now = GetNetworkTime();
-    Log::Debug("현재 시간 : {}", now.ToString());
-    if (now.Ticks() == 0) return;
+    NetworkTimeQuery query = GetNetworkTime();
+    std::optional<DateTime> answer;
+    do {
+        co_await NextFrame{};
+        answer = query.Poll();
+    } while (!answer);
 
+    const DateTime now = *answer;
+    if (now.Ticks() == 0 && !Settings::Current().timeServer.host.empty())
+        Log::Debug("인터넷이 안돼서 시간못가져옴");
+    Log::Debug("현재 시간 : {}", now.ToString());
+    if (now.Ticks() != 0) OpenHotTimeWindow(now);
+}
+
+void GameManager::OpenHotTimeWindow(DateTime now) {
     if (now.Day() != m_GameData.HotTimeDay) {
         m_GameData.Store(&GameData::HotTimeDay, now.Day());
         for (const HotTimeWindow& window : kWindows)

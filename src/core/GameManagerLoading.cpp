@@ -62,7 +62,7 @@ Routine GameManager::Process() {
     TableLoadPlus();
     co_await NextFrame{};
 
-    GetCurrentTime();
+    co_await Co_GetCurrentTime();
     TableLoadPlus();
     co_await NextFrame{};
 

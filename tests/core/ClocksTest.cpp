@@ -1,3 +1,5 @@
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -5,7 +7,9 @@
 #include "CoreTest.h"
 #include "core/CorePorts.h"
 #include "core/tables/TableDataManager.h"
+#include "core/time/NetworkTimeQuery.h"
 #include "core/time/TimeManager.h"
+#include "engine/Time.h"
 #include "platform/Ciphers.h"
 #include "platform/FileDescriptor.h"
 #include "platform/PreferenceStore.h"
@@ -26,6 +30,42 @@ struct MapLabels final : Component, WorldMapTimers {
     bool showsMissionIcon = true;
 };
 
+/// Stands for the title screen's loading bar.
+struct LoadingBar final : Component, LoadingDisplay {
+    void ProgressLoading() override {}
+    void ProgressState() override { ++steps; }
+    void ProgressLoadingEnd() override {}
+
+    int steps = 0;
+};
+
+/// A time server on loopback. It hears one query on a thread of its own and gives one answer, or none.
+class FakeTimeServer {
+public:
+    explicit FakeTimeServer(std::optional<std::string> answer) {
+        auto* generic = reinterpret_cast<sockaddr*>(&m_Address);
+        EXPECT_EQ(bind(m_Socket.Number(), generic, m_Size), 0);
+        getsockname(m_Socket.Number(), generic, &m_Size);
+        const timeval patience{.tv_sec = 10};
+        setsockopt(m_Socket.Number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        Settings::Current().timeServer = {"127.0.0.1", ntohs(m_Address.sin_port)};
+
+        m_Serving = std::jthread{[this, answer = std::move(answer)] {
+            char request[64]{};
+            auto* client = reinterpret_cast<sockaddr*>(&m_Address);
+            EXPECT_EQ(recvfrom(m_Socket.Number(), request, sizeof request, 0, client, &m_Size), 48);
+            EXPECT_EQ(request[0], 0x1B);
+            if (answer) sendto(m_Socket.Number(), answer->data(), answer->size(), 0, client, m_Size);
+        }};
+    }
+
+private:
+    FileDescriptor m_Socket{socket(AF_INET, SOCK_DGRAM, 0)};
+    sockaddr_in m_Address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t m_Size = sizeof m_Address;
+    std::jthread m_Serving;
+};
+
 class Clocks : public CoreTest {
 protected:
     static TimeManager& Timers() { return TimeManager::Instance(); }
@@ -37,26 +77,38 @@ protected:
         return labels;
     }
 
-    /// Asks a server on loopback that gives this answer, or none.
-    DateTime AskServerThatSays(const std::optional<std::string>& answer) {
-        const FileDescriptor server{socket(AF_INET, SOCK_DGRAM, 0)};
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(server.Number(), generic, size), 0);
-        getsockname(server.Number(), generic, &size);
-        const timeval patience{.tv_sec = 10};
-        setsockopt(server.Number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        Settings::Current().timeServer = {"127.0.0.1", ntohs(address.sin_port)};
+    /// Asks a server on loopback that gives this answer. No frame passes, so the query can't give up.
+    DateTime AskServerThatSays(std::string answer) {
+        const FakeTimeServer server{std::move(answer)};
         devices.udp = std::make_unique<SocketUdpClient>();
+        NetworkTimeQuery query = GameManager::GetNetworkTime();
+        for (int poll = 0; poll < 10'000; ++poll) {
+            if (const std::optional<DateTime> time = query.Poll()) return *time;
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+        ADD_FAILURE() << "No answer came";
+        return {};
+    }
 
-        const std::jthread serve{[&] {
-            char request[64]{};
-            EXPECT_EQ(recvfrom(server.Number(), request, sizeof request, 0, generic, &size), 48);
-            EXPECT_EQ(request[0], 0x1B);
-            if (answer) sendto(server.Number(), answer->data(), answer->size(), 0, generic, size);
-        }};
-        return GameManager::GetNetworkTime();
+    /// Launches in a hot-time window and says how long the loading bar waited for the time, in seconds of
+    /// frames.
+    double LaunchAndTimeTheTimeQuery() {
+        SetClock(DateTime::FromCivil(2025, 6, 2, 3));
+        LoadingBar* bar = nullptr;
+        addToScene = [&bar](GameObject& root) {
+            Port<LoadingDisplay>::Connect(*(bar = &root.Add<LoadingBar>()));
+        };
+        engine.LoadScene("core");
+        Player::RunFrames(1);
+        while (bar->steps < 5)
+            Player::RunFrames(1);
+        const double asked = Time::RealNow();
+        while (bar->steps == 5 && Time::RealNow() - asked < 10)
+            Player::RunFrames(1);
+        const double waited = Time::RealNow() - asked;
+        EXPECT_TRUE(Player::WaitUntil([] { return Manager().IsLoaded(); }));
+        addToScene = nullptr;
+        return waited;
     }
 };
 
@@ -66,16 +118,56 @@ TEST_F(Clocks, ShowHoursOnlyFromOneHourOn) {
         EXPECT_EQ(TimeManager::MakeTimeFromSecond(seconds), text);
 }
 
-TEST_F(Clocks, TheTimeQueryBelievesOnlyAServersAnswer) {
-    const std::string stamp = Ciphers::FromHex("e875470080000000").value();  // 3,900,000,000.5 s after 1900.
-    const std::string middle(39, '\0');
-    EXPECT_EQ(AskServerThatSays("\x1C" + middle + stamp),
-              DateTime::FromCivil(2023, 8, 2, 21, 20).AddMilliseconds(500));
+TEST_F(Clocks, TheTimeQueryBelievesOnlyASynchronisedServersAnswer) {
+    const auto answer = [](char header, char stratum, std::string_view stamp) {
+        return std::string{header, stratum} + std::string(38, '\0') + Ciphers::FromHex(stamp).value();
+    };
+    const struct {
+        std::string answer;
+        DateTime time;  ///< 0 ticks for none.
+    } kAnswers[] = {
+        {answer(0x1C, 1, "e875470080000000"), DateTime::FromCivil(2023, 8, 2, 21, 20).AddMilliseconds(500)},
+        {answer(0x1C, 15, "e875470000000000"), DateTime::FromCivil(2023, 8, 2, 21, 20)},
+        {answer(0x5C, 2, "e875470000000000"), DateTime::FromCivil(2023, 8, 2, 21, 20)},  // A leap second due.
+        // Seconds that start again from 0 lie after 2036-02-07 06:28:16.
+        {answer(0x1C, 1, "0000006400000000"), DateTime::FromCivil(2036, 2, 7, 6, 29, 56)},
+        {answer(0x1C, 1, "7fffffff00000000"), DateTime::FromCivil(2104, 2, 26, 9, 42, 23)},
+        {answer(0x1C, 1, "8000000000000000"), DateTime::FromCivil(1968, 1, 20, 3, 14, 8)},
+        {answer(0x1C, 0, "e875470000000000"), {}},   // Kiss-o'-death.
+        {answer(0xDC, 1, "e875470000000000"), {}},   // Unsynchronised.
+        {answer(0x1C, 16, "e875470000000000"), {}},  // No stratum.
+        {answer(0x1B, 1, "e875470000000000"), {}},   // Another client.
+        {answer(0x1C, 1, "0000000000000000"), {}},
+        {"\x1C garbage", {}},
+    };
+    for (const auto& [said, time] : kAnswers) {
+        SCOPED_TRACE(Ciphers::ToHex(said));
+        EXPECT_EQ(AskServerThatSays(said), time);
+    }
+}
 
-    const std::optional<std::string> kUseless[] = {"\x1C garbage", "\x1B" + middle + stamp,
-                                                   "\x1C" + middle + std::string(8, '\0'), std::nullopt};
-    for (const auto& answer : kUseless)
-        EXPECT_EQ(AskServerThatSays(answer).Ticks(), 0);
+TEST_F(Clocks, ASilentServerOrAStuckLookupHoldsTheLoadingBackThreeSecondsAndNoFrame) {
+    std::promise<void> lookupEnds;
+    const auto neverFound = [answer = lookupEnds.get_future().share()](const std::string&, int) {
+        answer.wait();
+        return std::optional<SocketAddress>{};
+    };
+    // The simulated server answers at the next frame.
+    const double answered = LaunchAndTimeTheTimeQuery();
+    EXPECT_TRUE(Manager().dailyrewardchk && Timers().supersaletimechk);
+    Data().Store(&GameData::HotTimeHour1, false);
+
+    {
+        const FakeTimeServer silent{std::nullopt};
+        devices.udp = std::make_unique<SocketUdpClient>();
+        EXPECT_NEAR(LaunchAndTimeTheTimeQuery() - answered, NetworkTimeQuery::kPatience, 1.5 * Time::kStep);
+        EXPECT_FALSE(Manager().dailyrewardchk || Timers().supersaletimechk);
+    }
+    Settings::Current().timeServer.host = "time.example";
+    devices.udp = std::make_unique<SocketUdpClient>(neverFound);
+    EXPECT_NEAR(LaunchAndTimeTheTimeQuery() - answered, NetworkTimeQuery::kPatience, 1.5 * Time::kStep);
+    EXPECT_FALSE(Manager().dailyrewardchk || Timers().supersaletimechk);
+    lookupEnds.set_value();
 }
 
 TEST_F(Clocks, EachHotTimeWindowRewardsOnceADay) {

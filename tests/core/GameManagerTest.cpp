@@ -72,8 +72,9 @@ TEST_F(GameStates, PlayFromTheEditorLoadsInOneStepLessAndEndsOnTheStage) {
     const std::int64_t usualFrames = Time::Frame();
     fromEditor = true;
     Launch();
-    EXPECT_EQ(usualFrames, 7);
-    EXPECT_EQ(Time::Frame() - usualFrames, 6);
+    // A step a frame, and the network's time answers a frame after it was asked.
+    EXPECT_EQ(usualFrames, 8);
+    EXPECT_EQ(Time::Frame() - usualFrames, 7);
     EXPECT_EQ(Manager().GetGameState(), GAMESTATE::ThreeMatch);
 }
 

@@ -74,15 +74,22 @@ TEST_F(NotificationTest, CountsEachNewDayOfUseOnceAndNothingOutOfCashMode) {
         const char* stored;
         int day;
     } kCases[] = {
-        {"2031/03/01 00:00:00", 0}, {"2031/02/28 00:00:00", 1}, {"2030/12/31 00:00:00", 1},
-        {"2031/03/02 00:00:00", 0}, {"yesterday", 0},
+        {"2031/03/02 00:00:00", 0},
+        {"2031/03/01 00:00:00", 1},
+        {"2030/12/31 00:00:00", 1},
+        {"2030/03/02 00:00:00", 1},
+        {"yesterday", 0},
+        // Counted while the clock was ahead.
+        {"2031/03/03 00:00:00", 0},
+        {"2031/04/01 00:00:00", 0},
+        {"2032/01/01 00:00:00", 0},
     };
     for (const auto& known : kCases) {
         SCOPED_TRACE(known.stored);
-        LaunchAt(DateTime::FromCivil(2031, 3, 1, 9), "", known.stored);
+        LaunchAt(DateTime::FromCivil(2031, 3, 2, 9), "", known.stored);
         EXPECT_EQ(Day(), known.day);
         EXPECT_EQ(Engine::Current().GetDevices().prefs->GetString("DailyNotification"),
-                  "2031/03/01 00:00:00");
+                  "2031/03/02 00:00:00");
     }
 }
 

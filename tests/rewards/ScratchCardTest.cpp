@@ -74,23 +74,27 @@ TEST_F(ScratchCardTest, ClosingItGivesUpTheDay) {
     EXPECT_EQ(Coins(), 0);
 }
 
-TEST_F(ScratchCardTest, ItOpensAtTheFirstStartOfADay) {
+TEST_F(ScratchCardTest, ItOpensAtTheFirstStartOfADayAndNeverForADayNotedAhead) {
     const struct {
         const char* stored;
         bool opens;
-    } cases[] = {{"2031/03/01 00:00:00", false},
-                 {"2031/02/28 00:00:00", true},
-                 {"2030/03/01 00:00:00", true},
-                 {"2031/03/02 00:00:00", false},
+    } cases[] = {{"2025/06/02 00:00:00", false},
+                 {"2025/06/01 00:00:00", true},
+                 {"2024/12/31 00:00:00", true},
+                 {"2024/06/02 00:00:00", true},
+                 // Noted while the clock was ahead.
+                 {"2025/06/03 00:00:00", false},
+                 {"2025/07/01 00:00:00", false},
+                 {"2026/01/01 00:00:00", false},
                  {"soon", true}};
     for (const auto& [stored, opens] : cases) {
         SCOPED_TRACE(stored);
         LaunchAt(3, [stored = stored](Devices& devices) {
-            devices.clock->Advance(DateTime::FromCivil(2031, 3, 1, 9).SecondsSince(devices.clock->Now()));
+            devices.clock->Advance(DateTime::FromCivil(2025, 6, 2, 9).SecondsSince(devices.clock->Now()));
             devices.prefs->SetString("DailyReward", stored);
         });
         EXPECT_EQ(Rewards().IsAnyScreenOpen(), opens);
-        EXPECT_EQ(GetDevices().prefs->GetString("DailyReward"), "2031/03/01 00:00:00");
+        EXPECT_EQ(GetDevices().prefs->GetString("DailyReward"), "2025/06/02 00:00:00");
     }
 }
 

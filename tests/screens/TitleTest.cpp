@@ -62,8 +62,8 @@ TEST_F(Title, LoadsInSixStepsAndGoesStraightToTheNextStage) {
 
     const Label& percent = *UI_Main::Instance().Porcess_txt;
     std::vector<std::string> shown;
-    for (; percent.IsLive() && shown.size() < 10; Player::RunFrames(1))
-        shown.push_back(percent.text);
+    for (int frame = 0; percent.IsLive() && frame < 20; ++frame, Player::RunFrames(1))
+        if (shown.empty() || shown.back() != percent.text) shown.push_back(percent.text);
     EXPECT_THAT(shown, testing::ElementsAre("16%", "33%", "50%", "66%", "83%", "100%"));
 
     Player::RunFrames(2);

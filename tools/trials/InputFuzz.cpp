@@ -298,7 +298,7 @@ std::string FuzzStoredValue(std::uint64_t seed, const FuzzSave& save) {
 std::string FuzzTimeAnswer(std::uint64_t seed) {
     const SimulatedClock clock{DateTime::FromCivil(2025, 6, 2, 14, 0, 0)};
     SimulatedTimeServer server{clock};
-    const std::string answer = Mutate(server.Exchange("time", 123, Sntp::Request(), 0).value(), seed);
+    const std::string answer = Mutate(server.AnswerTo(Sntp::Request()).value(), seed);
     const std::optional<DateTime> time = Sntp::ReadAnswer(answer);
     if (!time) return "refused";
     constexpr int kFirstYear = 1900;

@@ -10,7 +10,8 @@
 namespace snackvolt::Sntp {
 
 std::string Request();
-/// The server's time in UTC. Nothing for an answer that is short, isn't a server's, or holds no time.
+/// The server's time in UTC. Nothing for an answer that is short, isn't a server's, holds no time, or comes
+/// from a server that has no time to give or asks the client to go away.
 std::optional<DateTime> ReadAnswer(std::string_view answer);
 
 }  // namespace snackvolt::Sntp

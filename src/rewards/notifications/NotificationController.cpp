@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/time/DayStamp.h"
 #include "core/time/TimeManager.h"
 #include "core/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "platform/DateTime.h"
-#include "platform/Devices.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "services/GlobalDataHandler.h"
 #include "services/Services.h"
 #include "services/outside/NotificationService.h"
@@ -21,15 +20,11 @@
 namespace snackvolt {
 namespace {
 
-constexpr std::string_view kCountedDayKey = "DailyNotification";
+constexpr DayStamp kCountedDay{"DailyNotification"};
 constexpr int kDefaultHour = 20;
 constexpr std::string_view kDefaultBody = "Get you daily reward!";
 /// After the game has gone to the background.
 constexpr float kReplanDelay = 0.5f;
-
-PreferenceStore& Preferences() {
-    return *Engine::Current().GetDevices().prefs;
-}
 
 }  // namespace
 
@@ -48,13 +43,11 @@ void NotificationController::Start() {
 
 // A stored date that can't be read counts as absent.
 void NotificationController::CountNotificationDay() {
-    const DateTime today = TimeManager::Now().Date();
-    const std::optional<DateTime> counted = DateTime::Parse(Preferences().GetString(kCountedDayKey));
-    if (counted && counted->Date() < today) {
+    if (kCountedDay.IsEarlierDay()) {
         auto& day = GlobalDataHandler::Instance().notificationDay;
         day.Set(day.Get() + 1);
     }
-    Preferences().SetString(kCountedDayKey, today.ToString());
+    kCountedDay.NoteToday();
 }
 
 // A player who is back needs no reminder, and one planned but not yet sent mustn't follow them in.

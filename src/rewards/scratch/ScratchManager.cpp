@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/LocalText.h"
+#include "core/time/DayStamp.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -12,9 +13,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/text/AbbrevationUtility.h"
 #include "engine/widgets/ScratchSurface.h"
-#include "platform/Clock.h"
-#include "platform/Devices.h"
-#include "platform/PreferenceStore.h"
 #include "rewards/common/EndAnimator.h"
 #include "rewards/common/RewardTexts.h"
 #include "rewards/common/RewardWindow.h"
@@ -23,7 +21,7 @@
 namespace snackvolt {
 namespace {
 
-constexpr std::string_view kLastOfferKey = "DailyReward";
+constexpr DayStamp kLastOffer{"DailyReward"};
 
 constexpr Color kClaimedDay = Color::Hex(0xa8ee7c);
 constexpr Color kComingDay = kWhite;
@@ -31,25 +29,6 @@ constexpr float kRevealedShare = 0.6f;
 constexpr float kRubSoundSeconds = 0.15f;
 constexpr float kPayDelay = 0.2f;
 constexpr float kAdmireSeconds = 1;
-
-PreferenceStore& Preferences() {
-    return *Engine::Current().GetDevices().prefs;
-}
-
-DateTime Today() {
-    return Engine::Current().GetDevices().clock->Now().Date();
-}
-
-bool WasOfferedToday() {
-    const std::optional<DateTime> last = DateTime::Parse(Preferences().GetString(kLastOfferKey));
-    const DateTime today = Today();
-    return last && last->Year() >= today.Year() && last->Month() >= today.Month() &&
-           last->Day() >= today.Day();
-}
-
-void NoteOffer() {
-    Preferences().SetString(kLastOfferKey, Today().ToString());
-}
 
 }  // namespace
 
@@ -60,8 +39,8 @@ Routine ScratchManager::Co_OfferIfDue() {
         co_await EndOfFrame{};
     // A stage tried out from the editor is no day's start.
     if (game.isPlayFromEditor) co_return;
-    if (WasOfferedToday())
-        NoteOffer();
+    if (kLastOffer.IsTodayOrLater())
+        kLastOffer.NoteToday();
     else
         activateDailyReward();
 }
@@ -69,7 +48,7 @@ Routine ScratchManager::Co_OfferIfDue() {
 void ScratchManager::activateDailyReward() {
     isActive = true;
     isPaypal = GlobalDataHandler::isPayPalActive();
-    NoteOffer();
+    kLastOffer.NoteToday();
     ShowDays();
     currencyHolder.coins->text =
         AbbrevationUtility::AbbreviateNumber(GlobalDataHandler::Instance().cashReward.Get());
