@@ -78,7 +78,8 @@ void EBoard::ConveyerBeltSetting() {
 
 void EBoard::ConveyerBeltUpdate(bool save) {
     ConveyerBeltInfo& info = m_ConveyerBeltInfo;
-    // The ends of a belt that meet close it into a loop. A stage that is only being shown stays as it was.
+    // The ends of a belt that face each other close it into a loop; ends that merely touch, as those of a U,
+    // stay open. A stage that is only being shown stays as it was.
     const bool isEnd = info.Type == ConveyerBeltType::End;
     if (save && (isEnd || info.Type == ConveyerBeltType::Start)) {
         const ConveyerBeltType wanted = isEnd ? ConveyerBeltType::Start : ConveyerBeltType::End;
@@ -90,8 +91,9 @@ void EBoard::ConveyerBeltUpdate(bool save) {
                 continue;
             EBoard& start = isEnd ? *other : *this;
             EBoard& end = isEnd ? *this : *other;
-            start.m_ConveyerBeltInfo.Dir_In = GetArroundDir(start, end);
-            end.m_ConveyerBeltInfo.Dir_Out = GetArroundDir(end, start);
+            const bool facing = start.m_ConveyerBeltInfo.Dir_In == GetArroundDir(start, end) &&
+                                end.m_ConveyerBeltInfo.Dir_Out == GetArroundDir(end, start);
+            if (!facing) break;
             start.m_ConveyerBeltInfo.Type = end.m_ConveyerBeltInfo.Type = ConveyerBeltType::Mid;
             other->ConveyerBeltUpdate(save);
             break;

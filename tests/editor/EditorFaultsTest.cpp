@@ -163,16 +163,25 @@ TEST_F(EditorFaults, TheSwitchKeepsTheTogglesOfBothAxes) {
     EXPECT_TRUE(saved.foodSpawnLine[5]) << "the columns kept their own";
 }
 
-TEST_F(EditorFaults, BeltsCloseIntoLoopsAndTheWheelTurnsTheirOpenEnds) {
+TEST_F(EditorFaults, BeltsCloseIntoLoopsOnlyWhereTheirEndsFaceAndTheWheelTurnsTheirOpenEnds) {
     using enum ConveyerBeltType;
     using enum ConveyerBeltDir;
     Open(kUnshipped);
     Choose("ConveyerBelt", "ConveyerBelt");
     Stroke({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    EXPECT_EQ(Cell(0, 0).m_ConveyerBeltInfo, (ConveyerBeltInfo{Start, Left, Right, 0})) << "a U stays open";
+    EXPECT_EQ(Cell(0, 1).m_ConveyerBeltInfo, (ConveyerBeltInfo{End, Right, Left, 0}));
+    Wheel(0, 0, 1);
+    EXPECT_EQ(Cell(0, 0).m_ConveyerBeltInfo.Type, Start) << "only the start faces the end";
+    Wheel(0, 1, -1);
     for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
         EXPECT_EQ(Cell(x, y).m_ConveyerBeltInfo.Type, Mid) << x << "," << y;
     EXPECT_EQ(Cell(0, 0).m_ConveyerBeltInfo.Dir_In, Bottom);
     EXPECT_EQ(Cell(0, 1).m_ConveyerBeltInfo.Dir_Out, Top);
+
+    Stroke({{5, 0}, {4, 0}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {7, 0}, {6, 0}});
+    for (const auto& [x, y] : {std::pair{5, 0}, {6, 0}})
+        EXPECT_EQ(Cell(x, y).m_ConveyerBeltInfo.Type, Mid) << "ends that meet head on close at once";
 
     Stroke({{4, 4}, {5, 4}, {6, 4}});
     Wheel(4, 4, 1);
