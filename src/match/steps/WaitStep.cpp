@@ -35,7 +35,14 @@ void WaitStep::Step_Play() {
 }
 
 void WaitStep::Step_Process() {
-    if (!MatchMgr.m_IsFocus) hinttime += Time::Delta();
+    // Pulsing pieces would stand out of the darkness while the player aims a booster, and hide what is aimed
+    // at. The hint comes back after the usual idle time once the aim is given up.
+    if (MatchMgr.m_TouchState != TouchState::Switching) {
+        hinttime = 0;
+        if (MatchMgr.m_HintOffer) MatchMgr.HintInit();
+    } else if (!MatchMgr.m_IsFocus) {
+        hinttime += Time::Delta();
+    }
     if (hinttime > kHintDelay) {
         hinttime = 0;
         if (!IsTutorialOpen() && MatchMgr.IsBoardAtRest()) MatchMgr.HintOffer();

@@ -59,6 +59,26 @@ TEST_F(BoosterButtonTest, AimingLeavesOnlyItsButtonWhichCallsItOff) {
     EXPECT_EQ(Save().ItemCount(CashItem::Bomb), 2);
 }
 
+TEST_F(BoosterButtonTest, TheHintStopsWhileABoosterIsAimedAndComesBackAfterTheUsualPause) {
+    Start(Kitchen());
+    Player::Wait(5.5);
+    ASSERT_TRUE(Match().m_HintOffer);
+    const Item& hinted = *Match().List_HintItem.front();
+
+    Press(CashItem::Hammer);
+    Player::RunFrames(1);
+    EXPECT_FALSE(Match().m_HintOffer);
+    EXPECT_EQ(hinted.Object().localScale, Vec2(1));
+    Player::Wait(8);
+    EXPECT_FALSE(Match().m_HintOffer) << "none while aiming";
+
+    Press(CashItem::Hammer);
+    Player::Wait(4.5);
+    EXPECT_FALSE(Match().m_HintOffer);
+    Player::Wait(1);
+    EXPECT_TRUE(Match().m_HintOffer);
+}
+
 TEST_F(BoosterButtonTest, EachIsPaidAtOnceAndStrikesAfterItsSceneWithInputShutMeanwhile) {
     const struct {
         CashItem booster;
