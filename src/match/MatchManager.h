@@ -155,8 +155,11 @@ public:
     void ComboPlus(bool sound);
     /// The cascade has ended.
     void ComboText();
-    /// The cascade feeds itself, as one of very few colours does. New pieces then take any colour, to end it.
+    /// The cascade feeds itself, as one of very few colours does. The spawns then hold back until it rests.
     bool IsRunawayCascade() const;
+    /// Once a runaway cascade rests, fills the gaps that its held spawns left, where they are, in the stage's
+    /// colours and without a match where that can be had. False when there were none.
+    bool FillRunawayGaps();
     void AddAppearColor();
     /// Turns the moves that are left into points, and ends in GameClear.
     void BonusTime();

@@ -21,6 +21,24 @@ constexpr int kFirstColorCombo = 10;
 constexpr int kSecondColorCombo = 20;
 /// With four colours or more, this puts a runaway far beyond any cascade of ordinary play.
 constexpr int kRunawayComboPerColor = 15;
+/// A gap hemmed in by both of two colours can't be helped, so its colour only gets this many passes.
+constexpr int kGapRecolorPasses = 50;
+
+/// The empty cells that a held spawn would have filled: those it feeds, on through holes, up to a piece.
+void CollectGaps(Board& from, BoardList& gaps) {
+    BoardList visited;
+    BoardList next{&from};
+    while (!next.empty()) {
+        Board* cell = next.back();
+        next.pop_back();
+        if (std::ranges::count(visited, cell) > 0) continue;
+        visited.push_back(cell);
+        if (!cell->IsHole() && !cell->IsNowItemEmpty()) continue;
+        if (cell->IsNowItemEmpty() && std::ranges::count(gaps, cell) == 0) gaps.push_back(cell);
+        for (Board* fed : cell->GravityReference())
+            next.push_back(fed);
+    }
+}
 
 }  // namespace
 
@@ -60,6 +78,29 @@ void MatchManager::ComboText() {
 
 bool MatchManager::IsRunawayCascade() const {
     return std::max(ComboCnt, ComboCntForBonusTime) > kRunawayComboPerColor * std::ssize(m_AppearColor);
+}
+
+bool MatchManager::FillRunawayGaps() {
+    BoardList gaps;
+    for (Board* held : m_ListBoard) {
+        if (std::exchange(held->m_SpawnHeld, false)) CollectGaps(*held, gaps);
+    }
+    for (Board* cell : gaps)
+        cell->GenItem(ItemType::Normal, ColorType::Rnd)->PlayCreateAnim();
+    // Only the new pieces change, and none has been seen yet.
+    for (int pass = 0; pass < kGapRecolorPasses; ++pass) {
+        bool changed = false;
+        for (Board* cell : gaps) {
+            if (!cell->FormsMatch()) continue;
+            cell->m_Item->SetColorRandomOther();
+            changed = true;
+        }
+        if (!changed) break;
+    }
+    // What couldn't be helped bursts, and the cascade goes on until it rests again.
+    for (Board* cell : gaps)
+        cell->m_MatchingCheck = true;
+    return !gaps.empty();
 }
 
 void MatchManager::AddAppearColor() {

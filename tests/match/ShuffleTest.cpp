@@ -31,14 +31,20 @@ TEST_F(ShuffleTest, FixedColoursStayEvenWhenTheyLineUp) {
     EXPECT_EQ(Look(3, 1), Picture{"R R R"});
 }
 
-TEST_F(ShuffleTest, EveryTurnSettlesHoweverFewTheColours) {
+TEST_F(ShuffleTest, EveryTurnSettlesHoweverFewTheColoursAndKeepsToThem) {
     for (const int colors : {2, 3}) {
+        SCOPED_TRACE(colors);
         Start(RandomBoard(colors));
         for (int move = 0; move < 3; ++move) {
             PlayOut();
             Play(HintedSwap());
         }
         EXPECT_FALSE(HasStandingMatch());
+        for (const Board* cell : Match().m_ListBoard) {
+            if (cell->IsItemExist() && cell->m_Item->m_ItemType == ItemType::Normal) {
+                EXPECT_LE(static_cast<int>(cell->m_Item->m_Color), colors) << cell->X << "," << cell->Y;
+            }
+        }
     }
 }
 

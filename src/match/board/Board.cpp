@@ -66,7 +66,7 @@ void Board::Init(const Stage& stage) {
     m_IsConveyerBeltBoard = m_IsCreatorEmpty = m_IsCakeBoard = m_IsJamBoard = m_IsRingBoard = false;
 
     m_NextItemType = ItemType::None;
-    m_isMatchBrust = m_ItemBrusting = m_PanelBrusting = m_MatchingCheck = m_SkipAnim = false;
+    m_isMatchBrust = m_ItemBrusting = m_PanelBrusting = m_MatchingCheck = m_SkipAnim = m_SpawnHeld = false;
     m_PanelBrusting_Ctn = 0;
     m_BrustScore = 0;
     m_ItemScoreDelay = m_PanelScoreDelay = ScoreShowing = false;

@@ -159,6 +159,8 @@ public:
     bool m_DropAnim = false;       ///< A piece is falling into the cell.
     bool m_MatchingCheck = false;  ///< Changed since the matching step last looked.
     bool m_SkipAnim = false;       ///< Bonus time was skipped: nothing moves, spawns or bursts.
+    bool m_SpawnHeld =
+        false;  ///< A runaway cascade kept the cell from spawning (MatchManager::FillRunawayGaps).
 
     /// The turn can't end yet because of this cell.
     bool IsBusy() const { return m_ItemBrusting || m_DropAnim || m_PanelBrusting_Ctn > 0; }
@@ -343,6 +345,8 @@ private:
     bool CreatorSpawnItem(Board& top);
     bool CreatorSpawnItem_Side(const Board* side);
     void SpawnFirstAllowed(std::span<const ItemType> offers, bool istop);
+    /// True while a runaway cascade keeps spawns back; the cell is then marked as held.
+    bool HoldsBackSpawn();
 
     Action BeginItemBrust(bool comboscore, bool hitsPanel);
     void EndItemBrust();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/goals/MissionManager.h"
 #include "match/pieces/ItemManager.h"
@@ -43,6 +44,7 @@ void GenFalling(Board& cell, ItemType type, ColorType color) {
 bool Board::TopSpawnItem() {
     if (m_SkipAnim || !m_CSD->defaultSpawnLine[X]) return false;
     if (m_CSD->isUseGravity && !m_CSD->defaultSpawnLineY[Y]) return false;
+    if (HoldsBackSpawn()) return false;
 
     if (*isTutorialSeed && !List_Seed->empty()) {
         GenFalling(*this, Normal, List_Seed->front());
@@ -66,7 +68,7 @@ bool Board::CreatorSpawnItem(Board& top) {
     if (top.m_IsCreatorEmpty) return TopSpawnItem();
 
     Panel* creator = top.m_Stack.creator;
-    if (creator == nullptr) return false;
+    if (creator == nullptr || HoldsBackSpawn()) return false;
     SpawnFirstAllowed(std::ranges::find(kCreators, creator->m_PanelType, &Creator::type)->offers,
                       /*istop=*/false);
     creator->AddAction();
@@ -76,6 +78,14 @@ bool Board::CreatorSpawnItem(Board& top) {
 
 bool Board::CreatorSpawnItem_Side(const Board* side) {
     return side != nullptr && side->m_IsCreatorEmpty && TopSpawnItem();
+}
+
+// A cascade that has run away burns down what is on the board, so that few colours can't keep it going for
+// ever.
+bool Board::HoldsBackSpawn() {
+    if (!MatchMgr.IsRunawayCascade()) return false;
+    m_SpawnHeld = true;
+    return true;
 }
 
 void Board::SpawnFirstAllowed(std::span<const ItemType> offers, bool istop) {

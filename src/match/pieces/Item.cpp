@@ -127,8 +127,6 @@ void Item::SetColor(ColorType color) {
 ColorType Item::GetColorRandom(bool includecrazycolor) {
     const MatchManager& match = MatchManager::Instance();
     Random& random = Random::Rules();
-    if (match.IsRunawayCascade()) return static_cast<ColorType>(random.Range(1, kColorCount + 1));
-
     const bool rareAllowed = match.m_CrazyColorProb <= 0 ||
                              (includecrazycolor && random.Range(0, kChanceSteps) < match.m_CrazyColorProb);
     const int choices = static_cast<int>(match.m_AppearColor.size()) - (rareAllowed ? 0 : 1);

@@ -35,7 +35,7 @@ void MatchingStep::Step_Process() {
         MatchMgr.ComboPlus(/*sound=*/true);
         MissionMgr.SequenceInit();
     }
-    if (MatchMgr.IsBoardAtRest()) EndCascade();
+    if (MatchMgr.IsBoardAtRest() && !MatchMgr.FillRunawayGaps()) EndCascade();
 }
 
 void MatchingStep::Drop() {
