@@ -2,22 +2,28 @@
 
 #include "engine/Time.h"
 #include "engine/animation/Curve.h"
+#include "engine/graphics/Layer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "match/MatchDefine.h"
 #include "match/board/Board.h"
 
 namespace snackvolt {
 namespace {
 
-constexpr Vec3 kOffset{0, 0, -10};
+/// Over the pieces, and under the counters that some of them carry.
+constexpr Vec3 kOffset{0, 0, -0.005f};
 constexpr float kTravel = 0.52f;
+constexpr float kHalfCell = MatchDefine::BoardWidth / 2;
 constexpr float kRippleSeconds = 0.8f;
 constexpr float kPassOnSeconds = 0.15f * kRippleSeconds;
 constexpr float kFadeSeconds = 0.3f;
 
 /// In the order of DROP_DIR.
 constexpr const char* kArrows[] = {"gravity_U", "gravity_D", "gravity_L", "gravity_R"};
+/// The side that pieces go on to, in the order of DROP_DIR.
+constexpr SQR_DIR kOnwards[] = {SQR_DIR::BOTTOM, SQR_DIR::TOP, SQR_DIR::RIGHT, SQR_DIR::LEFT};
 
-const Curve kAlphaCurve{{0, 0}, {0.25f, 0.95f}, {0.5f, 0.95f}, {1, 0}};
+const Curve kAlphaCurve{{0, 0}, {0.25f, 0.7f}, {0.5f, 0.7f}, {1, 0}};
 const Curve kPositionCurve{{0, 0}, {1, 1, Ease::InOutSine}};
 
 }  // namespace
@@ -27,7 +33,9 @@ GravityDisplayer::GravityDisplayer(Board& cell) : m_Board(cell) {
 }
 
 void GravityDisplayer::Awake() {
-    target = &Object().AddChild("GravityArrow").Add<SpriteRenderer>();
+    GameObject& window = Object().AddChild("GravityWindow");
+    m_Window = &window.Add<Layer>(Rect{{-kHalfCell, -kHalfCell}, {kHalfCell, kHalfCell}});
+    target = &window.AddChild("GravityArrow").Add<SpriteRenderer>();
     ShowAlpha(0);
 }
 
@@ -60,7 +68,9 @@ void GravityDisplayer::Join(std::int64_t ripple) {
     const DROP_DIR dir = m_Board.Drop_Dir();
     if (dir != DROP_DIR::U) useDefaultGravity = false;
     target->sprite = kArrows[static_cast<int>(dir)];
-    AnimationRoutine = StartRoutine(Co_Ripple(GetDropPosition(dir)));
+    const Vec3 travel = GetDropPosition(dir);
+    ClipToBoard(dir, travel);
+    AnimationRoutine = StartRoutine(Co_Ripple(travel));
 }
 
 Routine GravityDisplayer::Co_Ripple(Vec3 travel) {
@@ -79,6 +89,18 @@ Routine GravityDisplayer::Co_Ripple(Vec3 travel) {
         co_await NextFrame{};
     }
     ShowAlpha(0);
+}
+
+// The arrow slides on into the next cell, but never out over the frame.
+void GravityDisplayer::ClipToBoard(DROP_DIR dir, Vec3 travel) {
+    Rect shown{{-kHalfCell, -kHalfCell}, {kHalfCell, kHalfCell}};
+    const int side = static_cast<int>(dir);
+    const Board* next = side < std::ssize(kOnwards) ? m_Board.Neighbour(kOnwards[side]) : nullptr;
+    if (next != nullptr && !next->IsHole()) {
+        const Vec2 reach = Vec2{travel} / kTravel * MatchDefine::BoardWidth;
+        (reach.x + reach.y < 0 ? shown.min : shown.max) += reach;
+    }
+    m_Window->clip = shown;
 }
 
 void GravityDisplayer::Disable() {

@@ -11,10 +11,12 @@ namespace snackvolt {
 
 class Board;
 class Item;
+class Layer;
 class SpriteRenderer;
 
 /// The arrow that shows which way pieces fall through a cell. Each one sets off those of the cells it feeds,
-/// so a ripple runs down the column. It sits on its cell's object and lasts as long.
+/// so a ripple runs down the column. It is drawn over the pieces but under their counters, within the board.
+/// It sits on its cell's object and lasts as long.
 class GravityDisplayer final : public Component {
 public:
     /// Stores itself in the cell's m_GravityDisplayer.
@@ -43,8 +45,10 @@ private:
     Routine Co_Ripple(Vec3 travel);
     Routine Co_Fade();
     void ShowAlpha(float alpha);
+    void ClipToBoard(DROP_DIR dir, Vec3 travel);
 
     Board& m_Board;
+    Layer* m_Window = nullptr;
     SpriteRenderer* target = nullptr;
     RoutineId AnimationRoutine;
     std::int64_t m_Ripple = -1;  ///< The last ripple that came by, named by the frame in which it began.

@@ -144,7 +144,11 @@ TEST_F(Effects, ParticleGroupsChooseTheirFramesFromTheSheet) {
 class GravityArrows : public StageTest {
 protected:
     static const SpriteRenderer& ArrowAt(Point cell) {
-        return *At(cell).Object().FindChild("GravityArrow")->Find<SpriteRenderer>();
+        return *At(cell)
+                    .Object()
+                    .FindChild("GravityWindow")
+                    ->FindChild("GravityArrow")
+                    ->Find<SpriteRenderer>();
     }
     static bool Shows(Point cell) { return ArrowAt(cell).IsLive(); }
 };
