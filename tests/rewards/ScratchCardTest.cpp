@@ -1,4 +1,5 @@
 #include "RewardsTest.h"
+#include "engine/graphics/Label.h"
 #include "engine/widgets/ScratchSurface.h"
 #include "platform/Clock.h"
 #include "rewards/scratch/ScratchManager.h"
@@ -50,12 +51,14 @@ TEST_F(ScratchCardTest, ItPaysWhatItShowedEvenIfClosedAtOnce) {
         cashMode = isCashMode;
         LaunchWith({{"DrDay", 3}});
         EXPECT_THAT(Player::Texts(), Contains(cashMode ? "$8.50 USD" : "100"));
+        EXPECT_EQ(Card().caption->text, "Scratch to reveal your prize!");
         EXPECT_TRUE(Card().items[2].tick->IsActive());
         EXPECT_FALSE(Card().items[3].tick->IsActive());
         GlobalDataHandler::setPayPalActive(true);
         Player::Tap("ScratchManager.claimSelected");
         for (float height = 100; Card().isActive; height -= 70)
             Rub(height);
+        EXPECT_EQ(Card().caption->text, cashMode ? "You won $8.50!" : "You won 100 coins!");
         Back();
         Player::Wait(2);
         EXPECT_EQ(Coins(), cashMode ? 0 : 100);

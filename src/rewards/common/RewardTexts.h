@@ -23,6 +23,8 @@ inline constexpr int kDailyCard = 1720;
 inline constexpr int kDay = 1721;
 inline constexpr int kScratchHint = 1722;
 inline constexpr int kCardIsHere = 1723;
+inline constexpr int kWonCoins = 1724;
+inline constexpr int kWonDollars = 1725;
 
 inline constexpr int kSkinStore = 1730;
 inline constexpr int kUnlock = 1731;

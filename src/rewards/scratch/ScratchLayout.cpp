@@ -93,7 +93,7 @@ ScratchManager& ScratchManager::AddTo(GameObject& parent) {
     scratch.card = &AddScratchSurface(ticket, "scratch_cover", {}, kCoverSize);
     scratch.card->onScratched.Subscribe(scratch, [&scratch](Vec2) { scratch.OnScratched(); });
     scratch.hint = &AddRubbingFinger(ticket);
-    AddText(body, RewardText::kScratchHint, Ink(36), {0, kCaptionY}, {560, 50});
+    scratch.caption = &AddText(body, {}, Ink(36), {0, kCaptionY}, {560, 50});
     scratch.DR_Main = &AddWrapping(body, scratch);
     return scratch;
 }

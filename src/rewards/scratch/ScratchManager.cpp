@@ -55,6 +55,7 @@ void ScratchManager::activateDailyReward() {
     currencyHolder.dollars->text = DollarRewardText() + " USD";
     currencyHolder.coins->Object().Parent()->SetActive(!isPaypal);
     currencyHolder.dollars->Object().Parent()->SetActive(isPaypal);
+    caption->text = LocalText(RewardText::kScratchHint);
     card->Reset();
     card->SetEnabled(false);
     hint->SetActive(false);
@@ -90,6 +91,8 @@ void ScratchManager::OnScratched() {
     }
     if (card->ErasedFraction() <= kRevealedShare) return;
     card->Reveal();
+    caption->text = isPaypal ? LocalText(RewardText::kWonDollars, DollarRewardText())
+                             : LocalText(RewardText::kWonCoins, currencyHolder.coins->text);
     endDailyReward();
 }
 

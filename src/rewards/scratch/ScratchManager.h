@@ -35,6 +35,8 @@ public:
     GameObject* DR_Main = nullptr;
     /// Shows how to scratch, until the player does.
     GameObject* hint = nullptr;
+    /// Under the card: how to scratch it, and then what it has won.
+    Label* caption = nullptr;
     std::array<DayMarker, 7> items;
 
     /// The card is showing, and hasn't been answered.

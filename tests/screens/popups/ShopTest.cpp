@@ -175,15 +175,17 @@ TEST_F(ShopTest, TablesThatEndEarlyHideWhatTheyLack) {
     EXPECT_THAT(Player::Buttons(), Contains(HasSubstr("SpecialbuyClick")).Times(1));
 }
 
-TEST_F(ShopTest, TheBoosterOfferPaysFourOnceForAnAdAndChargesNothing) {
+TEST_F(ShopTest, TheBoosterOfferPaysFourForEachAdAndChargesNothing) {
     const struct {
         AdBehaviour rewarded;
         AdBehaviour interstitial;
         int bombs;
-    } cases[] = {{AdBehaviour::Succeed, AdBehaviour::Succeed, 4},
-                 {AdBehaviour::CloseEarly, AdBehaviour::Succeed, 0},
-                 {AdBehaviour::Unavailable, AdBehaviour::Succeed, 4},
-                 {AdBehaviour::Unavailable, AdBehaviour::Unavailable, 0}};
+        bool staysOpen;
+    } cases[] = {{AdBehaviour::Succeed, AdBehaviour::Succeed, 4, false},
+                 {AdBehaviour::CloseEarly, AdBehaviour::Succeed, 0, true},
+                 // Without a video, an interstitial that is ready pays at each tap, and the offer stays.
+                 {AdBehaviour::Unavailable, AdBehaviour::Succeed, 8, true},
+                 {AdBehaviour::Unavailable, AdBehaviour::Unavailable, 0, true}};
     for (const auto& ads : cases) {
         SCOPED_TRACE(&ads - cases);
         LaunchAt(20, [&ads](Devices&) {
@@ -202,7 +204,7 @@ TEST_F(ShopTest, TheBoosterOfferPaysFourOnceForAnAdAndChargesNothing) {
         Player::Wait(6);
         EXPECT_EQ(Save().MyItemCnt, (BoosterCounts{0, ads.bombs, 0}));
         EXPECT_EQ(Save().MyGold(), 1000);
-        EXPECT_EQ(Popups().IsOpen(PopupType::ItemBuy), ads.bombs == 0);
+        EXPECT_EQ(Popups().IsOpen(PopupType::ItemBuy), ads.staysOpen);
     }
 }
 

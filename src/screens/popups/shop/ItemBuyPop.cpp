@@ -32,14 +32,18 @@ void ItemBuyPop::Init() {
 
 void ItemBuyPop::itembuy() {
     ADController& ads = ADController::Instance();
-    if (ads.IsWatching() || ads.WatchRewardedVideo(*this, [this] { Grant(); })) return;
+    if (ads.IsWatching() || ads.WatchRewardedVideo(*this, [this] {
+            Grant();
+            ChildPop().MoveToTop();
+        }))
+        return;
+    // Only a watched video closes the offer; this one stays open.
     if (AdsFront::IsInterstitialReady()) Grant();
 }
 
 void ItemBuyPop::Grant() {
     SoundManager::Instance().PlayEffect("buy");
     Boosters::Grant(itemkind, kBoostersPerOffer);
-    ChildPop().MoveToTop();
 }
 
 void ItemBuyPop::BackButtonClick() {
