@@ -17,6 +17,7 @@
 #include "screens/popups/dialogs/Loading.h"
 #include "screens/popups/shop/ShopPop.h"
 #include "screens/popups/standins/AdCard.h"
+#include "screens/popups/standins/GamesScreen.h"
 #include "screens/popups/standins/PurchaseDialog.h"
 #include "screens/title/TitleScenes.h"
 #include "screens/title/UI_Main.h"
@@ -33,6 +34,7 @@ void ConnectPorts(const GameObject& root) {
     // From the services.
     Port<AdPresenter>::Connect(*root.FindInChildren<AdCard>());
     Port<PurchasePresenter>::Connect(*root.FindInChildren<PurchaseDialog>());
+    Port<GamesPresenter>::Connect(*root.FindInChildren<GamesScreen>());
     Port<RewardScreens>::Connect(UIManager::Instance());
     Port<RequestIndicator>::Connect(Loading::Instance());
 

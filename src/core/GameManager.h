@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/GameState.h"
@@ -86,11 +87,20 @@ public:
     void GameResultAddChk();
     void ResumeAdsTimechk();
 
+    // The leaderboards, by the types that GPGS_LeaderBoardUpdate takes.
+    static constexpr int kScoreLeaderBoard = 0, kStageLeaderBoard = 2, kStarLeaderBoard = 3;
+    /// The games service's name for a leaderboard, or an empty one for a type that has none.
+    static std::string LeaderBoardId(int type);
+    /// Its name for the achievement of a row of the achievement table, by the row's `index`.
+    static std::string AchievementId(int tableIndex);
+
     /// Passes at most one threshold, and only for a player who is signed in.
     void GPGS_AchivenmentCompare(AchievementType type, int current_value);
+    /// Passes the next threshold, and reports its achievement as won.
     void GPGS_AchivementUpdate(AchievementType type);
     int GPGS_AchievemenetNextValue(AchievementType type, int index) const;
-    /// Only the score board, type 0, is kept.
+    /// Reports the value to the games service for a player who is signed in. The best score, type 0, is
+    /// also kept in the save.
     void GPGS_LeaderBoardUpdate(int type, int value);
 
     /// Asks the time server; the query answers over the frames that follow.

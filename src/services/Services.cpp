@@ -4,6 +4,7 @@
 #include "services/GlobalDataHandler.h"
 #include "services/ads/ADController.h"
 #include "services/local/LocalAds.h"
+#include "services/local/LocalGamesService.h"
 #include "services/local/LocalServices.h"
 #include "services/local/LocalStore.h"
 #include "services/wrappers/AnalyticsManager.h"

@@ -147,6 +147,7 @@ std::vector<Key> KeysOf(Settings& settings) {
         Text("attribution.network", settings.attribution.network),
         Text("attribution.advertising_id", settings.attribution.advertisingId),
         Switch("games_service.signed_in", settings.gamesService.signedIn),
+        Choice("games_service.sign_in", settings.gamesService.signIn, {"succeed", "fail"}),
     };
 }
 

@@ -18,6 +18,9 @@ enum class AdBehaviour { Succeed, CloseEarly, Fail, Unavailable };
 
 enum class PurchaseResult { Succeeded, Cancelled, Failed };
 
+/// How the games service's stand-in answers a request to sign in.
+enum class SignInResult { Succeeded, Failed };
+
 /// Everything that a publisher or a tester may configure; docs/settings.md describes each key.
 /// An address that is empty is not set, and the button that would open it stays hidden.
 struct Settings {
@@ -98,7 +101,8 @@ struct Settings {
     } attribution;
 
     struct GamesService {
-        bool signedIn = false;
+        bool signedIn = false;  ///< The platform knows the player from the start.
+        SignInResult signIn = SignInResult::Succeeded;
     } gamesService;
 };
 

@@ -4,6 +4,7 @@
 #include "screens/popups/StagePopupOpener.h"
 #include "screens/popups/dialogs/Loading.h"
 #include "screens/popups/standins/AdCard.h"
+#include "screens/popups/standins/GamesScreen.h"
 #include "screens/popups/standins/PurchaseDialog.h"
 
 namespace snackvolt {
@@ -13,6 +14,7 @@ void BuildPopups(GameObject& root) {
     Loading::AddTo(root);
     AdCard::AddTo(root);
     PurchaseDialog::AddTo(root);
+    GamesScreen::AddTo(root);
 }
 
 }  // namespace snackvolt

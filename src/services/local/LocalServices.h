@@ -5,7 +5,6 @@
 #include "services/outside/AnalyticsService.h"
 #include "services/outside/AttributionService.h"
 #include "services/outside/DataPrivacyService.h"
-#include "services/outside/GamesService.h"
 #include "services/outside/Haptics.h"
 #include "services/outside/NotificationService.h"
 #include "services/outside/RemoteConfig.h"
@@ -67,11 +66,6 @@ public:
 
 private:
     bool m_IsInitialized = false;
-};
-
-class LocalGamesService final : public StandIn, public GamesService {
-public:
-    bool IsAuthenticated() const override { return Settings::Current().gamesService.signedIn; }
 };
 
 /// Records "light", "medium", "heavy" or "success".

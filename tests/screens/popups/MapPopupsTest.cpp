@@ -1,17 +1,25 @@
 #include "core/save/SecurityPlayerPrefs.h"
+#include "core/tables/TableDataManager.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Label.h"
 #include "engine/input/Input.h"
+#include "engine/text/LabelAudit.h"
 #include "platform/Links.h"
 #include "screens/popups/map/GateWayPop.h"
+#include "screens/popups/standins/GamesScreen.h"
+#include "services/Services.h"
 #include "services/Settings.h"
+#include "services/outside/GamesService.h"
 #include "support/PopupTest.h"
 
 namespace snackvolt {
 namespace {
 
 using namespace testing;
-using MapPopupsTest = PopupTest;
+class MapPopupsTest : public PopupTest {
+protected:
+    static GamesScreen& Games() { return *Engine::Current().SceneRoot().FindInChildren<GamesScreen>(); }
+};
 
 TEST_F(MapPopupsTest, EveryPopupOfTheMapAndTheCarPortOpensByTapsAndLeavesByItsButtonOrTheBackKey) {
     constexpr const char* kCarPort = "WorldMapUI.openCarPort";
@@ -106,20 +114,71 @@ TEST_F(MapPopupsTest, OnlyTheQuitButtonQuits) {
     EXPECT_TRUE(Engine::Current().IsQuitting());
 }
 
-TEST_F(MapPopupsTest, TheGamesServiceSignsInOnlyAPlayerThatThePlatformKnows) {
+TEST_F(MapPopupsTest, TheGamesServiceSignsInAndShowsWhatTheGameHasReported) {
     LaunchOnWorldMap(3);
     TapAndAwait("MenuManager.moveToGameCenter", PopupType::GameCenter);
-    for (const bool isKnown : {false, true}) {
-        Settings::Current().gamesService.signedIn = isKnown;
-        TapAndAwait("Game_Center.GotoAhievement", PopupType::Notice);
-        EXPECT_THAT(Player::Texts(), Contains(HasSubstr(isKnown ? "0 of 24" : "Couldn't sign in")));
-        Back();
-        LetClose();
-        EXPECT_EQ(Player::CanTap("Game_Center.logout"), isKnown);
-    }
+    Settings::Current().gamesService.signIn = SignInResult::Failed;
+    TapAndAwait("Game_Center.GotoAhievement", PopupType::Notice);
+    EXPECT_THAT(Player::Texts(), Contains(HasSubstr("Couldn't sign in")));
+    Back();
+    LetClose();
+    EXPECT_FALSE(Player::CanTap("Game_Center.logout"));
+
+    Settings::Current().gamesService.signIn = SignInResult::Succeeded;
+    Player::Tap("Game_Center.GotoAhievement");
+    Player::Wait(0.5);
+    EXPECT_TRUE(Games().IsShowing());
+    EXPECT_THAT(Player::Texts(), IsSupersetOf({"Achievements won\n0 of 24", "Clear 10 levels", "0/7",
+                                               "Score 10000 in one level"}));
+    Back();
+    EXPECT_FALSE(Games().IsShowing());
+    EXPECT_EQ(Popups().Top(), PopupType::GameCenter);
+    EXPECT_TRUE(Player::CanTap("Game_Center.logout"));
+    EXPECT_TRUE(SecurityPlayerPrefs::GetBool("Login", false));
+
+    // The next stage is won with three stars, as a player who is signed in.
+    Back();
+    LetClose();
+    Player::Tap("StageItem.StageSelect#3");
+    BeginPlay();
+    Win(kThreeStars);
+    Player::Wait(5);  // The score counts once its stars have been shown.
+    Relaunch();
+    BeginPlay();
+    GoToWorldMap();
+    TapAndAwait("MenuManager.moveToGameCenter", PopupType::GameCenter);
+    Player::Tap("Game_Center.GoToLeaderBoard");
+    Player::Wait(0.5);
+    EXPECT_THAT(Player::Texts(),
+                IsSupersetOf(std::vector<std::string>{"Best score", std::to_string(Save().MyBestScore),
+                                                      "Furthest level", "4"}));
+    Games().CloseClick();
+    Player::Tap("Game_Center.GotoAhievement");
+    Player::Wait(0.5);
+    EXPECT_THAT(Player::Texts(),
+                IsSupersetOf({"Achievements won\n1 of 24", "Score 25000 in one level", "1/5"}));
+    Games().CloseClick();
+
     Player::Tap("Game_Center.logout");
     EXPECT_FALSE(Player::CanTap("Game_Center.logout"));
     EXPECT_FALSE(SecurityPlayerPrefs::GetBool("Login", true));
+    EXPECT_FALSE(Services::Instance().gamesService.IsAuthenticated());
+}
+
+TEST_F(MapPopupsTest, TheGamesServiceScreensReadWellInEveryLanguage) {
+    LaunchOnWorldMap(3);
+    Settings::Current().gamesService.signedIn = true;
+    TapAndAwait("MenuManager.moveToGameCenter", PopupType::GameCenter);
+    for (const char* language : {"en", "ja", "zh_TW", "zh_CN", "de", "fr"}) {
+        TableDataManager::Instance().LocalTextSetting(language);
+        for (const char* screen : {"Game_Center.GoToLeaderBoard", "Game_Center.GotoAhievement"}) {
+            Player::Tap(screen);
+            Player::Wait(0.5);
+            EXPECT_TRUE(Games().IsShowing()) << screen;
+            EXPECT_THAT(AuditLabels(), IsEmpty()) << language << " " << screen;
+            Games().CloseClick();
+        }
+    }
 }
 
 TEST_F(MapPopupsTest, AGatewayTakesItsPriceOnceAndLetsTheTruckThrough) {

@@ -1,8 +1,9 @@
 #include "screens/popups/map/Game_Center.h"
 
+#include <utility>
+
 #include "core/GameManager.h"
 #include "core/tables/LocalText.h"
-#include "core/tables/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "platform/Log.h"
 #include "screens/helpers/ButtonAniManager.h"
@@ -30,27 +31,37 @@ void Game_Center::PopUpSetting() {
     Sign_out->SetActive(!Save().LoginChk);
 }
 
-bool Game_Center::RequireLogin() {
-    if (!Save().LoginChk && GCIC_Manager::Instance().isLogin()) Save().Store(&GameData::LoginChk, true);
-    if (!Save().LoginChk) NoticePop::Show(LocalText(MapPopupText::kSignInFailed));
-    return Save().LoginChk;
+void Game_Center::WhenSignedIn(Action then) {
+    GCIC_Manager& service = GCIC_Manager::Instance();
+    if (Save().LoginChk && service.isLogin()) {
+        then();
+        return;
+    }
+    // A second tap while the first is being answered asks nothing more.
+    if (std::exchange(m_IsSigningIn, true)) return;
+    service.LoginGC(*this, [this, then = std::move(then)](bool signedIn) {
+        m_IsSigningIn = false;
+        if (!signedIn) {
+            NoticePop::Show(LocalText(MapPopupText::kSignInFailed));
+            return;
+        }
+        Save().Store(&GameData::LoginChk, true);
+        PopUpSetting();
+        then();
+    });
 }
 
 void Game_Center::GoToLeaderBoard() {
-    if (RequireLogin()) NoticePop::Show(LocalText(MapPopupText::kBestScore, Save().MyBestScore));
+    WhenSignedIn([] { GCIC_Manager::Instance().ShowLeaderboardUI(); });
 }
 
 void Game_Center::GotoAhievement() {
-    if (!RequireLogin()) return;
-    const GameData& data = Save();
-    const std::int64_t won =
-        std::int64_t{data.AcvStageIndex} + data.AcvStarIndex + data.AcvComboIndex + data.AcvScoreIndex;
-    NoticePop::Show(
-        LocalText(MapPopupText::kAchievementsWon, won, TableDataManager::Instance().m_achivement.size()));
+    WhenSignedIn([] { GCIC_Manager::Instance().ShowAchievementsUI(); });
 }
 
 void Game_Center::logout() {
     logoutobj->Init();
+    GCIC_Manager::Instance().LogoutGPGS();
     Save().Store(&GameData::LoginChk, false);
     PopUpSetting();
 }

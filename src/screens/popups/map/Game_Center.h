@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Action.h"
 #include "screens/popups/BackClickPop.h"
 
 namespace snackvolt {
@@ -7,8 +8,7 @@ namespace snackvolt {
 class ButtonAniManager;
 class Label;
 
-/// The games service's panel. The service has no screens of its own here, so its two buttons show what the
-/// save has recorded for it.
+/// The games service's panel. Its two buttons sign the player in if need be, and open the service's screens.
 class Game_Center final : public BackClickPop {
 public:
     /// The parts that show only while the player is signed in, and only while not.
@@ -26,8 +26,11 @@ public:
     void BackButtonClick() override;
 
 private:
-    /// Signs in if need be and the platform has a player. Otherwise it says so, and returns false.
-    static bool RequireLogin();
+    /// Runs `then` once the player is signed in, asking the games service first if need be. If that fails,
+    /// it says so.
+    void WhenSignedIn(Action then);
+
+    bool m_IsSigningIn = false;
 };
 
 void BuildGameCenterPop(GameObject& popup);

@@ -23,7 +23,14 @@ inline constexpr int kLater = 1560;
 inline constexpr int kShare = 1561;
 inline constexpr int kNotSignedIn = 1562;
 inline constexpr int kSignInFailed = 1563;
-inline constexpr int kBestScore = 1564;
 inline constexpr int kAchievementsWon = 1565;
+// The games service's screens.
+inline constexpr int kBestScore = 1566;
+inline constexpr int kFurthestLevel = 1567;
+inline constexpr int kStarsCollected = 1568;
+/// A goal of each AchievementType in turn.
+inline constexpr int kFirstGoal = 1569;
+inline constexpr int kAllWon = 1573;
+inline constexpr int kKeptOnThisDevice = 1574;
 
 }  // namespace snackvolt::MapPopupText

@@ -15,10 +15,6 @@ namespace snackvolt {
 
 namespace {
 
-constexpr int kScoreBoard = 0;
-constexpr int kStageBoard = 2;
-constexpr int kStarBoard = 3;
-
 int StarsFor(int score, const Stage& stage) {
     return 1 + (score >= stage.scoreStar2 ? 1 : 0) + (score >= stage.scoreStar3 ? 1 : 0);
 }
@@ -59,7 +55,7 @@ void GameResultPop::RecordScoreAndStars() {
     record.BestStartCnt = bestStarCnt;
     data.SetBestStarCount(stage, bestStarCnt, /*isGoogleLoad=*/false);
     data.SSD_Save(stage, record);
-    if (nowscore > data.MyBestScore) game.GPGS_LeaderBoardUpdate(kScoreBoard, nowscore);
+    if (nowscore > data.MyBestScore) game.GPGS_LeaderBoardUpdate(GameManager::kScoreLeaderBoard, nowscore);
 }
 
 void GameResultPop::rewardachive() {
@@ -81,7 +77,7 @@ void GameResultPop::rewardachive() {
     data.Store(&GameData::MyStar, data.MyStar + starcnt - beforestarcnt);
     if (beforestarcnt > 0 || route.nowplaystage < route.totalNowStage) route.stagestarchange = true;
     game.GPGS_AchivenmentCompare(AchievementType::Star, data.MyStar);
-    game.GPGS_LeaderBoardUpdate(kStarBoard, data.MyStar);
+    game.GPGS_LeaderBoardUpdate(GameManager::kStarLeaderBoard, data.MyStar);
 }
 
 void GameResultPop::NextStageSetting() {
@@ -93,7 +89,7 @@ void GameResultPop::NextStageSetting() {
 
     game.newstageclear = true;
     route.OweFrontierBox();
-    game.GPGS_LeaderBoardUpdate(kStageBoard, newestStage);
+    game.GPGS_LeaderBoardUpdate(GameManager::kStageLeaderBoard, newestStage);
     game.GPGS_AchivenmentCompare(AchievementType::Stage, newestStage);
     route.laststageitemhck();
     m_OpensNextStage = !route.laststagechk;
