@@ -46,7 +46,7 @@ void GoalFlight::SetRoute(Route route) {
 }
 
 void GoalFlight::Fly(MissionKind kind, bool pulse) {
-    m_Icon.sprite = GoalItem::GetMissionSpriteName(kind);
+    m_Icon.sprite = GoalItem::GetMissionIcon(kind);
     m_Icon.size = kIconSize;
     StartRoutine(pulse ? Co_Pulse() : Co_Fly());
 }

@@ -1,6 +1,6 @@
 #include "screens/hud/GoalItem.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "screens/kit/Kit.h"
 #include "services/GlobalDataHandler.h"
@@ -8,7 +8,15 @@
 namespace snackvolt {
 namespace {
 
-constexpr std::pair<MissionKind, std::string_view> kGoalIcons[] = {
+struct GoalIcon {
+    MissionKind kind;
+    std::string_view sprite;
+    /// Drawn in place of the sprite on the goal panels, where the board's drawing, made to lie on the dark
+    /// board, would nearly vanish.
+    std::string_view onPanels = {};
+};
+
+constexpr GoalIcon kGoalIcons[] = {
     {MissionKind::Red, "item_01"},
     {MissionKind::Yellow, "item_02"},
     {MissionKind::Green, "item_03"},
@@ -19,9 +27,9 @@ constexpr std::pair<MissionKind, std::string_view> kGoalIcons[] = {
     {MissionKind::Spiral, "item_spiral"},
     {MissionKind::Bread, "panel_bread_01"},
     {MissionKind::LollyCage, "panel_lolly_cage_01"},
-    {MissionKind::IceCage, "panel_ice_cage_01"},
+    {MissionKind::IceCage, "panel_ice_cage_01", "Mission_IceCage"},
     {MissionKind::Cracker, "panel_cracker_rnd"},
-    {MissionKind::Bottle, "panel_bottle_01"},
+    {MissionKind::Bottle, "panel_bottle_01", "Mission_Bottle"},
     {MissionKind::S_Tree, "panel_s_tree_03"},
     {MissionKind::Line, "Mission_L"},
     {MissionKind::Line_Line, "Mission_LL"},
@@ -38,7 +46,7 @@ constexpr std::pair<MissionKind, std::string_view> kGoalIcons[] = {
     {MissionKind::Rainbow_Bomb, "Mission_BR"},
     {MissionKind::Rainbow_Rainbow, "Mission_RR"},
     {MissionKind::TimeBomb, "Mission_TimeBomb"},
-    {MissionKind::Wafer, "panel_wafer_01"},
+    {MissionKind::Wafer, "panel_wafer_01", "Mission_Wafer"},
     {MissionKind::StrawberryCake, "Food_01"},
     {MissionKind::ChocolatePiece, "Food_02"},
     {MissionKind::MintCake, "Food_03"},
@@ -55,6 +63,11 @@ constexpr std::pair<MissionKind, std::string_view> kGoalIcons[] = {
 constexpr std::string_view kCashIcon = "Paypal_Atlas";
 constexpr Color kDoneTint{0.5f, 0.5f, 0.5f, 1};
 
+const GoalIcon* FindIcon(MissionKind kind) {
+    const auto icon = std::ranges::find(kGoalIcons, kind, &GoalIcon::kind);
+    return icon != std::end(kGoalIcons) ? icon : nullptr;
+}
+
 }  // namespace
 
 GoalItem& GoalItem::AddTo(GameObject& parent) {
@@ -68,10 +81,14 @@ GoalItem& GoalItem::AddTo(GameObject& parent) {
 }
 
 std::string_view GoalItem::GetMissionSpriteName(MissionKind kind) {
-    for (const auto& [iconKind, name] : kGoalIcons) {
-        if (iconKind == kind) return name;
-    }
-    return {};
+    const GoalIcon* icon = FindIcon(kind);
+    return icon != nullptr ? icon->sprite : std::string_view{};
+}
+
+std::string_view GoalItem::GetMissionIcon(MissionKind kind) {
+    const GoalIcon* icon = FindIcon(kind);
+    if (icon == nullptr) return {};
+    return icon->onPanels.empty() ? icon->sprite : icon->onPanels;
 }
 
 void GoalItem::SetInfo(const MissionInfo& info) {
@@ -83,7 +100,7 @@ void GoalItem::SetInfo(const MissionInfo& info) {
 
 void GoalItem::SetSprite(MissionKind kind) {
     const bool isCash = kind == MissionKind::Blue && GlobalDataHandler::isPayPalActive();
-    m_Sprite->sprite = isCash ? kCashIcon : GetMissionSpriteName(kind);
+    m_Sprite->sprite = isCash ? kCashIcon : GetMissionIcon(kind);
     m_Sprite->color = kWhite;
 }
 

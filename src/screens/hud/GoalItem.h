@@ -18,6 +18,9 @@ public:
 
     /// The name of a goal's icon; empty for a kind that has none.
     static std::string_view GetMissionSpriteName(MissionKind kind);
+    /// What shows that icon on the goal panels, and in flight to them: mostly the icon itself, and for the
+    /// blockers drawn for the dark board a version that reads on cream.
+    static std::string_view GetMissionIcon(MissionKind kind);
 
     Vec3 m_LocalPos{};
     SpriteRenderer* m_Sprite = nullptr;

@@ -21,7 +21,7 @@ MissionMenu& MissionMenu::AddTo(GameObject& parent, int goalCount, Vec2 position
 
 void MissionMenu::MissionListSetting(const std::vector<MissionInfo>& list_info) {
     for (std::size_t index = 0; index < std::min(miconlist.size(), list_info.size()); ++index) {
-        miconlist[index].sprite->sprite = GoalItem::GetMissionSpriteName(list_info[index].kind);
+        miconlist[index].sprite->sprite = GoalItem::GetMissionIcon(list_info[index].kind);
         miconlist[index].count->text = std::to_string(list_info[index].count);
     }
 }

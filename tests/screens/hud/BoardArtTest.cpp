@@ -1,10 +1,12 @@
-// What the board's own art shows, judged on the screen as it is drawn.
+// What the stage's art shows, judged on the screen as it is drawn.
 
 #include "StageScreenTest.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "match/effects/GravityDisplayer.h"
 #include "platform/Image.h"
+#include "screens/hud/GoalItem.h"
 
 namespace snackvolt {
 namespace {
@@ -74,6 +76,48 @@ TEST_F(BoardArtTest, GravityArrowsLieUnderTheCountersAndWithinTheBoard) {
     EXPECT_GT(arrowSeen, 24) << "the arrows show";
     EXPECT_EQ(digitsCovered, 0);
     EXPECT_EQ(spilled, 0);
+}
+
+// Every goal icon stands out from the cream goal panel at the smallest window: at least half of its outline
+// differs clearly from the panel behind it.
+TEST_F(BoardArtTest, EveryGoalIconReadsOnTheGoalPanelAtTheSmallestWindow) {
+    constexpr Vec2 kSmallWindow{405, 720};
+    Start(StageFrom({}));
+    const GoalItem& slot = *Hud().m_ListGoalItem[0];
+    for (int number = 1; number <= 40; ++number) {
+        const auto kind = static_cast<MissionKind>(number);
+        if (GoalItem::GetMissionIcon(kind).empty()) continue;
+        SCOPED_TRACE(GoalItem::GetMissionIcon(kind));
+        Hud().MissionInit({MissionInfo{.kind = kind, .count = 5}}, /*isScoreMission=*/false);
+        slot.m_Label->SetEnabled(false);
+        const Image shown = CaptureScreen(kSmallWindow);
+        slot.m_Sprite->SetEnabled(false);
+        const Image panel = CaptureScreen(kSmallWindow);
+        slot.m_Sprite->SetEnabled(true);
+        slot.m_Label->SetEnabled(true);
+
+        // What the icon covers, leaving out the faint edge of a glow, and of that the rim two pixels deep.
+        const auto covers = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < shown.Width() && y < shown.Height() &&
+                   Difference(shown.At(x, y), panel.At(x, y)) > 48;
+        };
+        int rim = 0;
+        int clearRim = 0;
+        for (int y = 0; y < shown.Height(); ++y) {
+            for (int x = 0; x < shown.Width(); ++x) {
+                bool edge = false;
+                for (int step = 1; step <= 2; ++step) {
+                    edge = edge || !covers(x - step, y) || !covers(x + step, y) || !covers(x, y - step) ||
+                           !covers(x, y + step);
+                }
+                if (!covers(x, y) || !edge) continue;
+                ++rim;
+                clearRim += Difference(shown.At(x, y), panel.At(x, y)) > 120;
+            }
+        }
+        ASSERT_GT(rim, 40);
+        EXPECT_GE(clearRim * 2, rim);
+    }
 }
 
 }  // namespace
