@@ -24,6 +24,8 @@ public:
     virtual void ProgressLoading() = 0;
     /// One more step is done.
     virtual void ProgressState() = 0;
+    /// The step under way, one that waits, has come this far, from 0 to 1.
+    virtual void ProgressPart(float share) = 0;
     virtual void ProgressLoadingEnd() = 0;
 
 protected:

@@ -1,9 +1,11 @@
 // The hot-time windows: three times a day, starting the game earns a daily reward and a sale. They go by the
 // network's time, which the player can't set.
 
+#include "core/CorePorts.h"
 #include "core/GameManager.h"
 #include "core/time/NetworkTimeQuery.h"
 #include "core/time/TimeManager.h"
+#include "engine/Port.h"
 #include "platform/Devices.h"
 #include "platform/Log.h"
 #include "services/Settings.h"
@@ -30,15 +32,17 @@ NetworkTimeQuery GameManager::GetNetworkTime() {
     return NetworkTimeQuery{*Engine::Current().GetDevices().udp, server.host, server.port};
 }
 
-// The answer comes on a later frame at the earliest, and the loading bar and the window go on meanwhile.
+// The answer comes on a later frame at the earliest. Meanwhile the window goes on, and the loading bar creeps
+// on as the query's patience runs out, so that a start without a network doesn't look stuck.
 Routine GameManager::Co_GetCurrentTime() {
     dailyrewardchk = m_adsRewardchk = false;
     NetworkTimeQuery query = GetNetworkTime();
     std::optional<DateTime> answer;
-    do {
+    while (true) {
         co_await NextFrame{};
-        answer = query.Poll();
-    } while (!answer);
+        if ((answer = query.Poll())) break;
+        if (auto* title = Port<LoadingDisplay>::Find()) title->ProgressPart(query.WaitedShare());
+    }
 
     const DateTime now = *answer;
     if (now.Ticks() == 0 && !Settings::Current().timeServer.host.empty())

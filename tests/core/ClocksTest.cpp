@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -34,9 +35,11 @@ struct MapLabels final : Component, WorldMapTimers {
 struct LoadingBar final : Component, LoadingDisplay {
     void ProgressLoading() override {}
     void ProgressState() override { ++steps; }
+    void ProgressPart(float share) override { parts.push_back(share); }
     void ProgressLoadingEnd() override {}
 
     int steps = 0;
+    std::vector<float> parts;
 };
 
 /// A time server on loopback. It hears one query on a thread of its own and gives one answer, or none.
@@ -106,6 +109,11 @@ protected:
         while (bar->steps == 5 && Time::RealNow() - asked < 10)
             Player::RunFrames(1);
         const double waited = Time::RealNow() - asked;
+        // Meanwhile the bar creeps on, to nearly full.
+        EXPECT_TRUE(std::ranges::is_sorted(bar->parts));
+        if (waited > 1) {
+            EXPECT_NEAR(bar->parts.back(), 1, 0.01);
+        }
         EXPECT_TRUE(Player::WaitUntil([] { return Manager().IsLoaded(); }));
         addToScene = nullptr;
         return waited;

@@ -1,5 +1,7 @@
 #include "core/time/NetworkTimeQuery.h"
 
+#include <algorithm>
+
 #include "core/time/Sntp.h"
 #include "engine/Time.h"
 #include "platform/UdpClient.h"
@@ -8,7 +10,7 @@ namespace snackvolt {
 
 NetworkTimeQuery::NetworkTimeQuery(UdpClient& udp, const std::string& host, int port)
     : m_Exchange(host.empty() ? nullptr : udp.Send(host, port, Sntp::Request())),
-      m_GiveUpAt(Time::RealNow() + kPatience) {}
+      m_AskedAt(Time::RealNow()) {}
 
 NetworkTimeQuery::NetworkTimeQuery(NetworkTimeQuery&&) noexcept = default;
 NetworkTimeQuery& NetworkTimeQuery::operator=(NetworkTimeQuery&&) noexcept = default;
@@ -22,9 +24,13 @@ std::optional<DateTime> NetworkTimeQuery::Poll() {
         case UdpExchange::Status::Failed: return DateTime{};
         case UdpExchange::Status::Waiting: break;
     }
-    if (Time::RealNow() < m_GiveUpAt - Time::kTolerance) return std::nullopt;
+    if (Time::RealNow() < m_AskedAt + kPatience - Time::kTolerance) return std::nullopt;
     m_Exchange.reset();
     return DateTime{};
+}
+
+float NetworkTimeQuery::WaitedShare() const {
+    return static_cast<float>(std::clamp((Time::RealNow() - m_AskedAt) / kPatience, 0.0, 1.0));
 }
 
 }  // namespace snackvolt

@@ -27,10 +27,12 @@ public:
     /// Never waits. Nothing while an answer may still come; then the server's time in UTC, or a date of 0
     /// ticks when none came in time or the one that came can't be believed.
     std::optional<DateTime> Poll();
+    /// How much of its patience the query has used, from 0 to 1.
+    float WaitedShare() const;
 
 private:
     std::unique_ptr<UdpExchange> m_Exchange;  ///< Null when nothing was asked.
-    double m_GiveUpAt;                        ///< In Time::RealNow's seconds.
+    double m_AskedAt;                         ///< In Time::RealNow's seconds.
 };
 
 }  // namespace snackvolt

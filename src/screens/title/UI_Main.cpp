@@ -30,12 +30,17 @@ void UI_Main::ProgressLoading() {
 
 void UI_Main::ProgressState() {
     ++m_Process;
-    Progress_bar->fillAmount = static_cast<float>(m_Process) / m_MaxProcess;
-    ProgresstxtDisplay();
+    ProgresstxtDisplay(static_cast<float>(m_Process));
 }
 
-void UI_Main::ProgresstxtDisplay() {
-    Porcess_txt->text = fmt::format("{}%", std::min(m_Process, m_MaxProcess) * 100 / m_MaxProcess);
+void UI_Main::ProgressPart(float share) {
+    ProgresstxtDisplay(static_cast<float>(m_Process) + std::clamp(share, 0.0f, 1.0f));
+}
+
+void UI_Main::ProgresstxtDisplay(float steps) {
+    const float filled = std::min(steps / m_MaxProcess, 1.0f);
+    Progress_bar->fillAmount = filled;
+    Porcess_txt->text = fmt::format("{}%", static_cast<int>(filled * 100));
 }
 
 void UI_Main::ProgressLoadingEnd() {

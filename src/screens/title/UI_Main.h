@@ -30,6 +30,7 @@ public:
 
     void ProgressLoading() override;
     void ProgressState() override;
+    void ProgressPart(float share) override;
     void ProgressLoadingEnd() override;
 
     /// Builds the world map, then launches.
@@ -40,7 +41,7 @@ public:
     void ButtonClick(const GameObject& button);
 
 private:
-    void ProgresstxtDisplay();
+    void ProgresstxtDisplay(float steps);
 
     int m_Process = 0;
 };
