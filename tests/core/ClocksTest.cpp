@@ -235,6 +235,16 @@ TEST_F(Clocks, TheSpecialMissionOpensEveryThirdDayAndRunsOutAfterOne) {
     EXPECT_EQ(Prefs::GetLong("MissionTime", -1), 0);
 }
 
+TEST_F(Clocks, PeriodsBegunWhileTheClockWasAheadRunOnOnceItIsSetBack) {
+    SetClock(DateTime::FromCivil(2026, 1, 1, 14));
+    Launch();
+    Data().Store(&GameData::NowMissionLevel, 3);
+    SetClock(DateTime::FromCivil(2025, 6, 2, 14));
+    Launch();
+    EXPECT_EQ(Data().NowMissionLevel, 3);
+    EXPECT_FALSE(Manager().m_addfreedisplaychk);
+}
+
 TEST_F(Clocks, EachFreeCoinCoolDownEndsOnTheNextReward) {
     devices.resources->Overlay("Table/11_freecoin", "1|5|0|1|50\n2|70|0|1|60\n");
     Launch();
