@@ -1,6 +1,7 @@
 #include "screens/title/UI_Main.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -37,10 +38,13 @@ void UI_Main::ProgressPart(float share) {
     ProgresstxtDisplay(static_cast<float>(m_Process) + std::clamp(share, 0.0f, 1.0f));
 }
 
+// In whole percents: a bar that crept on by a pixel a frame would be drawn again at every frame.
 void UI_Main::ProgresstxtDisplay(float steps) {
     const float filled = std::min(steps / m_MaxProcess, 1.0f);
+    const int percent = static_cast<int>(filled * 100);
+    if (percent == std::exchange(m_ShownPercent, percent)) return;
     Progress_bar->fillAmount = filled;
-    Porcess_txt->text = fmt::format("{}%", static_cast<int>(filled * 100));
+    Porcess_txt->text = fmt::format("{}%", percent);
 }
 
 void UI_Main::ProgressLoadingEnd() {

@@ -44,6 +44,7 @@ private:
     void ProgresstxtDisplay(float steps);
 
     int m_Process = 0;
+    int m_ShownPercent = -1;
 };
 
 }  // namespace snackvolt
