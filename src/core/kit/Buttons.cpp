@@ -14,11 +14,6 @@ constexpr float kPillFaceLift = 7;
 constexpr float kRoundFaceLift = 4;
 constexpr float kPillMargin = 24;
 
-Sprite FaceOf(std::string_view shape, Tone tone) {
-    constexpr const char* kToneNames[] = {"green", "orange", "teal", "red", "purple", "grey"};
-    return std::string{shape} + kToneNames[static_cast<int>(tone)];
-}
-
 ButtonParts AddFace(GameObject& parent, Click click, Sprite face, Vec2 position, Vec2 size) {
     Button& button = AddButton(parent, std::move(click.name), face, position, size, std::move(click.action));
     GameObject& object = button.Object();
@@ -33,6 +28,11 @@ Label& AddLettering(GameObject& pill, Caption caption, Tone tone, float height, 
 }
 
 }  // namespace
+
+Sprite FaceOf(std::string_view shape, Tone tone) {
+    constexpr const char* kToneNames[] = {"green", "orange", "teal", "red", "purple", "grey"};
+    return std::string{shape} + kToneNames[static_cast<int>(tone)];
+}
 
 Click Numbered(Click click, int number) {
     click.name += "#" + std::to_string(number);

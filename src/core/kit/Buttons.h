@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kit/Caption.h"
 #include "core/kit/Theme.h"
@@ -53,6 +54,9 @@ ButtonParts AddPriceButton(GameObject& parent, Click click, Tone tone, Caption c
 ButtonParts AddIconButton(GameObject& parent, Click click, Tone tone, Sprite icon, Vec2 position,
                           float side = kRoundButtonSide);
 ButtonParts AddCloseButton(GameObject& parent, Click click, Vec2 position);
+
+/// One of the drawings that come in every tone: FaceOf("ui_round_", Tone::Teal) is "ui_round_teal".
+Sprite FaceOf(std::string_view shape, Tone tone);
 /// A tick box. Its `icon` is the tick, which the screen shows and hides.
 ButtonParts AddCheckBox(GameObject& parent, Click click, Vec2 position);
 /// An unseen button, for a whole card or a tap anywhere. Only what is added under it dips when pressed.

@@ -52,16 +52,10 @@ constexpr Look kKinds[] = {{Tone::Green, "icon_map"},
                            {Tone::Purple, "icon_skip"},
                            {Tone::Red, "icon_trophy"}};
 
-Sprite RoundOf(Tone tone) {
-    constexpr const char* kRounds[] = {"ui_round_green", "ui_round_orange", "ui_round_teal",
-                                       "ui_round_red",   "ui_round_purple", "ui_round_grey"};
-    return kRounds[static_cast<int>(tone)];
-}
-
 /// A card with a round badge on its left. Returns the card.
 GameObject& AddRow(GameObject& page, float y, Look look) {
     GameObject& card = AddCard(page, {0, y}, kRowSize);
-    AddSprite(AddSprite(card, RoundOf(look.tone), {kIconX, 0}).Object(), look.icon, {0, 4});
+    AddSprite(AddSprite(card, FaceOf("ui_round_", look.tone), {kIconX, 0}).Object(), look.icon, {0, 4});
     return card;
 }
 
