@@ -36,7 +36,6 @@ void ConnectPorts(const GameObject& root) {
     Port<PurchasePresenter>::Connect(*root.FindInChildren<PurchaseDialog>());
     Port<GamesPresenter>::Connect(*root.FindInChildren<GamesScreen>());
     Port<RewardScreens>::Connect(UIManager::Instance());
-    Port<RequestIndicator>::Connect(Loading::Instance());
 
     // From the core.
     Port<StageStarter>::Connect(MatchManager::Instance());

@@ -54,7 +54,7 @@ public:
     bool m_specialmissionstart = false;  ///< Such a stage starts next.
     bool m_restatchk = false;            ///< The stage restarts,
     bool m_replaychk = false;            ///< or is played again.
-    bool m_coupongoldechk = false;       ///< A coupon's gold is waiting to be credited.
+    bool m_coupongoldechk = false;       ///< A coupon's gold, paid already, waits to be counted up.
     int m_coupongold = 0;
     bool m_specialPopchk = false;  ///< The special popup has been seen.
     bool m_ratechk = false;        ///< The player went to rate the game.

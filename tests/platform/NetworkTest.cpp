@@ -113,9 +113,14 @@ TEST(SimulatedTimeServer, AnswersAsAServerWithTheClocksTime) {
 }
 
 TEST(HttpsClient, SpeaksNothingButHttps) {
-    const HttpsClient client{HttpsClient::Reach::LoopbackOnly};
-    for (const char* url : {"file:///etc/hostname", "http://127.0.0.1:1"})
-        EXPECT_EQ(client.Post({.url = url}).error, "Unsupported protocol") << url;
+    HttpsClient client{HttpsClient::Reach::LoopbackOnly};
+    for (const char* url : {"file:///etc/hostname", "http://127.0.0.1:1"}) {
+        const std::unique_ptr<HttpsTransfer> transfer = client.Begin({.url = url});
+        std::optional<HttpsResponse> response;
+        while (!response)
+            response = transfer->Poll();
+        EXPECT_EQ(response->error, "Unsupported protocol") << url;
+    }
 }
 
 TEST(Links, RefuseAnythingButPagesAndMail) {

@@ -1,11 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "ServicesTest.h"
-#include "engine/Port.h"
+#include "engine/Time.h"
 #include "platform/Ciphers.h"
 #include "services/rest/KelCrypt.h"
 #include "services/rest/KelTolveRest.h"
-#include "services/rest/RequestIndicator.h"
 #include "support/TestRestServer.h"
 
 namespace snackvolt {
@@ -16,38 +18,45 @@ using Kind = RestReply::Kind;
 using testing::ElementsAre;
 using testing::MatchesRegex;
 
-struct CountingIndicator final : Component, RequestIndicator {
-    void HideAfterFailure() override { ++timesHidden; }
-    int timesHidden = 0;
-};
+/// The longest that a frame may take while the network is slow or silent.
+constexpr double kLongestFrame = 0.1;
 
 class RestClientTest : public ServicesTest {
 protected:
-    static constexpr int kRequestId = 3;
-
     RestClientTest() {
         server.Configure(settings);
-        Port<RequestIndicator>::Connect(indicator);
-        KelTolveRest::Instance().OnTolveResponse.Subscribe(screen, [this](int id, const std::string& text) {
-            EXPECT_EQ(id, kRequestId);
+        KelTolveRest& client = KelTolveRest::Instance();
+        client.OnTolveResponse.Subscribe(screen, [this](int id, const std::string& text) {
+            ids.push_back(id);
             answers.emplace_back(text.c_str());
+            answerFrames.push_back(Time::Frame());
         });
+        client.OnTolveFailure.Subscribe(screen, [this](int id) { failures.push_back(id); });
     }
 
-    static bool Post(std::string_view json = "{}") {
-        return KelTolveRest::Instance().post(kRequestId, "confirmCoupon", json);
+    static void Post(int id = 3, std::string_view json = "{}") {
+        KelTolveRest::Instance().post(id, "confirmCoupon", json);
+    }
+
+    /// Runs frames until no request is left.
+    static void AwaitAnswers() {
+        ASSERT_TRUE(Player::WaitUntil([] { return !KelTolveRest::Instance().IsBusy(); }));
     }
 
     void ExpectFailure(const char* what) {
-        indicator.timesHidden = 0;
-        EXPECT_FALSE(Post()) << what;
-        EXPECT_EQ(indicator.timesHidden, 1) << what;
+        failures.clear();
+        answers.clear();
+        Post();
+        AwaitAnswers();
+        EXPECT_THAT(failures, ElementsAre(3)) << what;
         EXPECT_TRUE(answers.empty()) << what;
     }
 
     TestRestServer server;
-    CountingIndicator& indicator = Root().Add<CountingIndicator>();
+    std::vector<int> ids;
     std::vector<std::string> answers;
+    std::vector<std::int64_t> answerFrames;
+    std::vector<int> failures;
 };
 
 TEST(KelCrypt, ReadsAKnownMessageAndNeverRepeatsOne) {
@@ -64,11 +73,16 @@ TEST(KelCrypt, ReadsAKnownMessageAndNeverRepeatsOne) {
     EXPECT_NE(first, KelCrypt::AESEncrypt256(text, "key", 32));
 }
 
-TEST_F(RestClientTest, SendsTheWireFormatAndHandsOverTheAnswer) {
+TEST_F(RestClientTest, SendsTheWireFormatAndHandsOverTheAnswerOnALaterFrame) {
     server.RespondWith({R"({"success":true})"});
     const std::string json = R"({"c":"달콤🍬"})";
-    EXPECT_TRUE(Post(json));
+    const std::int64_t asked = Time::Frame();
+    Post(3, json);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(server.Requests().empty());
+    AwaitAnswers();
     EXPECT_THAT(answers, ElementsAre(R"({"success":true})"));
+    EXPECT_GT(answerFrames.at(0), asked);
 
     const RestRequest request = server.Requests().at(0);
     EXPECT_EQ(request.contentType, "application/x-www-form-urlencoded");
@@ -78,11 +92,24 @@ TEST_F(RestClientTest, SendsTheWireFormatAndHandsOverTheAnswer) {
     EXPECT_EQ(request.json, json);
 }
 
-TEST_F(RestClientTest, CarriesALargeBackupBothWays) {
+TEST_F(RestClientTest, SendsOneRequestAtATimeInTheOrderAsked) {
+    server.Respond([](const RestRequest& request) { return RestReply{request.json}; });
+    for (int id = 0; id < 4; ++id)
+        Post(id, "{\"n\":" + std::to_string(id) + "}");
+    AwaitAnswers();
+    EXPECT_THAT(ids, ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(answers, ElementsAre(R"({"n":0})", R"({"n":1})", R"({"n":2})", R"({"n":3})"));
+}
+
+TEST_F(RestClientTest, CarriesALargeBackupBothWaysButNoEndlessAnswer) {
     server.Respond([](const RestRequest& request) { return RestReply{request.json}; });
     const std::string json(50'000, 'x');
-    EXPECT_TRUE(Post(json));
+    Post(3, json);
+    AwaitAnswers();
     EXPECT_TRUE(answers == std::vector{json});
+
+    server.RespondWith({std::string(KelTolveRest::kLargestAnswer + 1, 'A'), Kind::Raw});
+    ExpectFailure("too long");
 }
 
 TEST_F(RestClientTest, AForgedEmptyOrMissingAnswerReachesSubscribersAsSuch) {
@@ -92,24 +119,42 @@ TEST_F(RestClientTest, AForgedEmptyOrMissingAnswerReachesSubscribersAsSuch) {
          {RestReply{Ciphers::ToBase64(forged), Kind::Raw}, {"", Kind::Raw}, {"", Kind::HangUp}}) {
         server.RespondWith(reply);
         Post();
+        AwaitAnswers();
     }
     EXPECT_THAT(answers,
                 ElementsAre("", "request error : response length <= 0", "request error : response == null"));
 }
 
-TEST_F(RestClientTest, ABrokenAnswerRaisesNothingAndHidesTheIndicator) {
+TEST_F(RestClientTest, ABrokenAnswerIsAFailureOnALaterFrame) {
     server.RespondWith({"<html>", Kind::Raw});
     ExpectFailure("not Base64");
     server.RespondWith({TestRestServer::Encipher("{}").substr(0, 84), Kind::Raw});
     ExpectFailure("too short to split");
     server.RespondWith({"{}", Kind::Message, 500});
     ExpectFailure("an error status");
-    server.RespondWith({"", Kind::Silence});
-    settings.rest.timeoutSeconds = 0.2f;
-    ExpectFailure("silence");
 
     EXPECT_TRUE(log.Contains("서버나 인터넷에 문제가 있습니다."));
     EXPECT_FALSE(log.Contains(settings.rest.passPhrase));
+}
+
+TEST_F(RestClientTest, ASilentOrSlowServerHoldsUpNoFrame) {
+    settings.rest.timeoutSeconds = 1;
+    server.RespondWith({"", Kind::Silence});
+    Player::TakeLongestFrame();
+    const std::int64_t asked = Time::Frame();
+    ExpectFailure("silence");
+    // The timeout is real time, and a headless frame gives the network at most a frame's worth of it.
+    EXPECT_GE(Time::Frame() - asked, Time::kFramesPerSecond / 2);
+    EXPECT_LT(Player::TakeLongestFrame(), kLongestFrame);
+
+    server.Respond([](const RestRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{300});
+        return RestReply{R"({"success":true})"};
+    });
+    Post();
+    AwaitAnswers();
+    EXPECT_THAT(answers, ElementsAre(R"({"success":true})"));
+    EXPECT_LT(Player::TakeLongestFrame(), kLongestFrame);
 }
 
 TEST_F(RestClientTest, NothingIsSentToAServerThatCannotProveItself) {

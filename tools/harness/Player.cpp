@@ -1,6 +1,9 @@
 #include "harness/Player.h"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -12,6 +15,10 @@ namespace snackvolt::Player {
 namespace {
 
 using enum InputEvent::Kind;
+
+using RealClock = std::chrono::steady_clock;
+
+RealClock::duration g_LongestFrame{};
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond));
@@ -42,8 +49,15 @@ std::optional<Vec2> PointOf(std::string_view button) {
 
 void RunFrames(int count) {
     Engine& engine = Engine::Current();
-    for (int frame = 0; frame < count; ++frame)
+    for (int frame = 0; frame < count; ++frame) {
+        const RealClock::time_point start = RealClock::now();
         engine.RunFrame();
+        g_LongestFrame = std::max(g_LongestFrame, RealClock::now() - start);
+    }
+}
+
+double TakeLongestFrame() {
+    return std::chrono::duration<double>(std::exchange(g_LongestFrame, {})).count();
 }
 
 void Wait(double seconds) {

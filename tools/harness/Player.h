@@ -21,6 +21,8 @@ public:
 namespace Player {
 
 void RunFrames(int count);
+/// The most real time in seconds that one frame has taken since the last call, as the frames were run.
+double TakeLongestFrame();
 /// Seconds at the ordinary time scale, to the nearest frame.
 void Wait(double seconds);
 /// Runs frames until `done`, and says whether that came within the limit.

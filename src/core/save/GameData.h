@@ -94,6 +94,10 @@ public:
     /// Stores every value, as after a restore. Each stage's record is reduced to its stars.
     void SaveData_PlayerPrefs();
 
+    /// The name of the first value that the game itself never holds (negative gold, four stars on a stage, a
+    /// part of the route that isn't there), as a backup names it; nothing when every value is in range.
+    std::optional<std::string> OutOfRange() const;
+
 private:
     template <class Visit>
     friend void ForEachField(GameData& record, Visit&& visit);

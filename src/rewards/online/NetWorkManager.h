@@ -1,10 +1,13 @@
 #pragma once
 
+#include <bitset>
+#include <deque>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 #include "engine/SceneInstance.h"
+#include "rewards/online/MailCollection.h"
 #include "screens/popups/options/OnlineAccount.h"
 
 namespace snackvolt {
@@ -13,7 +16,11 @@ namespace snackvolt {
 /// answers, which tell the player how it went. One in the main scene; the options reach it as their
 /// OnlineAccount. `user_id` of the settings names the player, and is sent as null while it is empty.
 ///
-/// The REST client answers inside the request, so each request's answer has been handled when it returns.
+/// Answers come on later frames. While the player waits for one the loading circle turns; the back key puts
+/// it away, and then a restore's answer is no longer taken, while whatever the server may have done (a
+/// deletion, a coupon, a backup) is still acted on. What pays is stored in the frame that its answer arrives,
+/// together with the record that keeps it from paying again; what a kill cut short is finished at the next
+/// launch.
 class NetWorkManager final : public Component, public SceneInstance<NetWorkManager>, public OnlineAccount {
 public:
     /// The ids of the requests, which come back with their answers.
@@ -25,13 +32,16 @@ public:
         userDataBackup = 4,
         userDataRestore = 5,
     };
+    static constexpr int kMailsPerPage = 10;
+    /// A mailbox that still has mail after this many pages keeps the rest for the next collection.
+    static constexpr int kPagesPerCollection = 20;
 
     static NetWorkManager& AddTo(GameObject& parent);
 
     std::string _uuid;  ///< Whose backup was asked for last.
     std::string developer_PayLoad;
 
-    /// Pays and deletes every mail, one by one.
+    /// Asks for a page of mail, and then pays and deletes it mail by mail, page after page.
     void requestGetMailList();
     /// Sends a test mail of gold from one test user to another.
     void requestSendMail();
@@ -41,24 +51,52 @@ public:
     void Req_userDataBackup(std::string data);
     void Req_userDataRestore(std::string uuid);
 
-    /// Handles the answer to the one request under way. A text that isn't the expected JSON is logged and
-    /// changes nothing that hasn't been changed already.
+    /// Handles an answer. A text that isn't the expected JSON is logged and changes nothing.
     void Ack_Result(int id, const std::string& resJson);
+    /// No answer came to the request, and none will.
+    void Ack_Failure(int id);
 
     void GameQuit() {}
 
-    void CollectMail() override { requestGetMailList(); }
-    void ConfirmCoupon(const std::string& coupon) override { Req_confirmCoupon(coupon); }
+    void CollectMail() override;
+    void ConfirmCoupon(const std::string& coupon) override;
     void BackUp() override;
     void RestoreBackup() override;
 
+    bool IsCollectingMail() const { return m_Collecting; }
+    /// Whether the player is waiting for an answer.
+    bool IsAwaiting() const { return m_Awaited.any(); }
+
 private:
+    void Awake() override;
+    void Start() override;
+    Routine Co_FinishInterrupted();
+
     void Post(Req_Type id, std::string_view function, const std::string& json);
-    void PayMail(const std::string& resJson);
-    void AcceptCoupon(const std::string& resJson);
+    void Await(Req_Type id);
+    void StopAwaiting(Req_Type id);
+    void StopAwaitingAll();
+
+    void TakeMailPage(const std::string& resJson);
+    void DeleteNextMail();
+    void TakeDeletion(bool deleted);
+    void FinishCollection();
+
+    void AnswerCoupon(const std::string& resJson);
     void AcknowledgeBackup(const std::string& resJson);
     /// Whether the save was replaced.
     bool RestoreFrom(const std::string& resJson);
+
+    static void RefreshGold();
+
+    std::bitset<6> m_Awaited;  ///< By Req_Type.
+    bool m_Collecting = false;
+    MailCollection m_Mail;  ///< As stored, while collecting.
+    int m_Pages = 0;
+    std::deque<std::string> m_ToDelete;  ///< The mail of this page, in list order.
+    bool m_PagePaid = false;             ///< Whether this page paid a mail for the first time.
+    bool m_PageWhole = false;            ///< Whether every deletion of this page was confirmed.
+    bool m_PageFull = false;
 };
 
 }  // namespace snackvolt

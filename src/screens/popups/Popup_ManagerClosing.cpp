@@ -58,7 +58,7 @@ void Popup_Manager::AfterClosing(PopupType closed) {
             break;
         case PopupType::Option:
             if (std::exchange(game.m_coupongoldechk, false))
-                WorldMapUI::Instance().GoldSetting(game.m_coupongold);
+                WorldMapUI::Instance().CountUpPaidGold(game.m_coupongold);
             break;
         case PopupType::Shop: shoppopchk = false; break;
         case PopupType::AdFree:

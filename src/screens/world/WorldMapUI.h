@@ -50,6 +50,8 @@ public:
 
     /// Credits and stores gold. On the world map it then flies to the counter.
     void GoldSetting(int rewardmoney);
+    /// Flies gold that has been credited already to the counter, on the world map.
+    void CountUpPaidGold(int paid);
     void AddMyGold();
     void GoldRefresh();
     void StarReFresh();

@@ -18,9 +18,13 @@ void WorldMapUI::StarReFresh() {
 }
 
 void WorldMapUI::GoldSetting(int rewardmoney) {
+    GameManager::Instance().m_GameData.AddGold(rewardmoney);
+    CountUpPaidGold(rewardmoney);
+}
+
+void WorldMapUI::CountUpPaidGold(int paid) {
     GameManager& game = GameManager::Instance();
-    game.m_GameData.AddGold(rewardmoney);
-    addmoney = rewardmoney;
+    addmoney = paid;
     if (game.GetGameState() != GAMESTATE::WorldMap) return;
     game.m_isTouch = false;
     dailyrewardgold->SetActive(true);

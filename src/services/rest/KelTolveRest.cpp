@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/Port.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "platform/Devices.h"
 #include "platform/Log.h"
 #include "services/Settings.h"
 #include "services/rest/KelCrypt.h"
-#include "services/rest/RequestIndicator.h"
 
 namespace snackvolt {
 namespace {
@@ -40,28 +40,46 @@ KelTolveRest& KelTolveRest::Instance() {
 
 HttpsRequest KelTolveRest::getRequest() const {
     const Settings::Rest& settings = Settings::Current().rest;
-    return {.url = settings.endpoint, .caFile = settings.caFile, .timeoutSeconds = settings.timeoutSeconds};
+    return {.url = settings.endpoint,
+            .caFile = settings.caFile,
+            .timeoutSeconds = settings.timeoutSeconds,
+            .largestAnswer = kLargestAnswer};
 }
 
-bool KelTolveRest::HttpsPost(int id, std::string_view funcName, std::string_view jsonStr) {
-    const std::string& tolveKey = Settings::Current().rest.passPhrase;
+void KelTolveRest::HttpsPost(int id, std::string_view funcName, std::string_view jsonStr) {
     HttpsRequest request = getRequest();
     // The server expects the Base64 as it is, with no escaping of '+', '/' and '='.
     request.formBody =
         fmt::format("serviceName={}&function={}&data={}&length={}", serviceName, funcName,
-                    KelUtil::KelCrypt::AESEncrypt256(jsonStr, tolveKey, ivSize), Utf16Length(jsonStr));
+                    KelUtil::KelCrypt::AESEncrypt256(jsonStr, Settings::Current().rest.passPhrase, ivSize),
+                    Utf16Length(jsonStr));
+    m_Queue.push_back({id, std::string(funcName), std::move(request), Time::Frame()});
+    SetUpdating(true);
+}
 
-    const HttpsResponse response = Engine::Current().GetDevices().https->Post(request);
-    if (const std::optional<std::string> text = TextOf(response, tolveKey)) {
-        OnTolveResponse.Raise(id, *text);
-        return true;
+void KelTolveRest::Update() {
+    if (m_Queue.empty()) return SetUpdating(false);
+    if (m_Transfer == nullptr) {
+        if (m_Queue.front().askedFrame >= Time::Frame()) return;
+        m_Transfer = Engine::Current().GetDevices().https->Begin(m_Queue.front().request);
     }
+    const std::optional<HttpsResponse> response = m_Transfer->Poll();
+    if (!response) return;
 
-    if (RequestIndicator* indicator = Port<RequestIndicator>::Find()) indicator->HideAfterFailure();
+    m_Transfer.reset();
+    const Queued asked = std::move(m_Queue.front());
+    m_Queue.pop_front();
+    Answer(asked, *response);
+}
+
+void KelTolveRest::Answer(const Queued& asked, const HttpsResponse& response) {
+    if (const std::optional<std::string> text = TextOf(response, Settings::Current().rest.passPhrase))
+        return OnTolveResponse.Raise(asked.id, *text);
+
     Log::Warning("서버나 인터넷에 문제가 있습니다.");
-    Log::Warning("The request \"{}\" failed: {}", funcName,
+    Log::Warning("The request \"{}\" failed: {}", asked.function,
                  response.Ok() ? "the answer is not a message" : response.error);
-    return false;
+    OnTolveFailure.Raise(asked.id);
 }
 
 }  // namespace snackvolt

@@ -178,11 +178,14 @@ TEST_F(OptionsTest, TheOnlineButtonsNeedAnEndpointAndAskBeforeTheyReplaceASave) 
     Player::Tap("OptionPop.CpApplyOnline");
     EXPECT_THAT(account.requests, ElementsAre("back up", "restore", "mail", "coupon SUMMER"));
 
+    // The service's answer pays, and the options show it arrive once they have closed.
     const int gold = Save().MyGold();
+    Save().AddGold(250);
     Options().AcceptCoupon(250);
     Player::Wait(3);
     EXPECT_THAT(OpenPopups(), IsEmpty());
     EXPECT_EQ(WorldMapUI::Instance().MyGold->text, std::to_string(gold + 250));
+    EXPECT_EQ(Save().MyGold(), gold + 250);
 }
 
 TEST_F(OptionsTest, EveryButtonAndEveryLessonFitsInEveryLanguage) {

@@ -200,11 +200,17 @@ TEST_F(DialogTest, ANoticeCanAnswerWithAnotherNotice) {
     EXPECT_THAT(Player::Texts(), Contains("Saved."));
 }
 
-TEST_F(DialogTest, TheBusyIndicatorCoversEverything) {
+TEST_F(DialogTest, TheBusyIndicatorCoversEverythingUntilTheBackKeyPutsItAway) {
     OpenAndAwait(Pause);
-    Loading::Instance().SetShow(true, LoadingType::Circle);
+    Loading& loading = Loading::Instance();
+    int dismissals = 0;
+    loading.OnDismissed.Subscribe(loading, [&dismissals] { ++dismissals; });
+    loading.SetShow(true, LoadingType::Circle);
     EXPECT_THAT(Player::Buttons(), IsEmpty());
-    Loading::Instance().HideAfterFailure();
+    Back();
+    EXPECT_FALSE(loading.m_isShow);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(OpenPopups(), ElementsAre(Pause));
     EXPECT_TRUE(Player::CanTap("PausePop.resumeClick"));
 }
 

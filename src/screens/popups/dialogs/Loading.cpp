@@ -18,7 +18,10 @@ Loading& Loading::AddTo(GameObject& parent) {
     root.Add<Layer>(kLoadingDepth);
     AddShade(root, Kit::kBackdrop.WithAlpha(0.5f));
     AddBlocker(root);
-    root.Add<BackKeyCatcher>();
+    root.Add<BackKeyCatcher>([&loading] {
+        loading.SetShow(false, LoadingType::Circle);
+        loading.OnDismissed.Raise();
+    });
     loading.root = &root;
     loading.loading1 = &AddSprite(root, "ui_spinner").Object();
     loading.loading1->Add<Rotate>().Speed = -360;

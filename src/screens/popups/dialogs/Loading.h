@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/SceneInstance.h"
-#include "services/rest/RequestIndicator.h"
 
 namespace snackvolt {
 
 enum class LoadingType { Circle, Icon };
 
-/// The busy indicator that covers the screen while the server is being asked.
-class Loading final : public Component, public SceneInstance<Loading>, public RequestIndicator {
+/// The busy indicator that covers the screen while the server is being asked. It turns while it waits, and
+/// the back key puts it away.
+class Loading final : public Component, public SceneInstance<Loading> {
 public:
     static Loading& AddTo(GameObject& parent);
 
@@ -19,7 +20,8 @@ public:
     GameObject* loading2 = nullptr;  ///< The icon.
 
     void SetShow(bool v, LoadingType type);
-    void HideAfterFailure() override { SetShow(false, LoadingType::Circle); }
+    /// The player put the indicator away with the back key, and waits no longer.
+    Event<> OnDismissed;
 
 private:
     void Start() override;

@@ -110,6 +110,7 @@ void OptionPop::ShowCouponText(int row) {
 
 void OptionPop::AcceptCoupon(int gold) {
     GameManager& game = GameManager::Instance();
+    // Already paid: the map counts it up once the options have closed.
     game.m_coupongold = gold;
     game.m_coupongoldechk = true;
     ParentPop().MoveToBottom();

@@ -54,7 +54,7 @@ public:
     void CpApply();
     /// Empties the coupon box, and shows a row of the text table in it.
     void ShowCouponText(int row);
-    /// The web service has honoured a coupon: closes, and then the gold is credited.
+    /// The web service has honoured a coupon, whose gold is paid: closes, and then the map counts it up.
     void AcceptCoupon(int gold);
 
     // These lead to the OnlineAccount.
