@@ -59,15 +59,26 @@ constexpr Substitution Invert(const Substitution& box) {
     return inverse;
 }
 
+/// Every byte times one factor, so that mixing a column looks its products up rather than working them out.
+using Products = std::array<Byte, 256>;
+
+constexpr std::array<Products, kRows> ProductsOf(Column factors) {
+    std::array<Products, kRows> products{};
+    for (std::size_t term = 0; term < kRows; ++term)
+        for (std::size_t value = 0; value < 256; ++value)
+            products[term][value] = Multiply(static_cast<Byte>(value), factors[term]);
+    return products;
+}
+
 /// The tables of one direction of the cipher.
 struct Direction {
     Substitution box;
-    Column rowShifts;  ///< Columns to the left, for each row.
-    Column mixing;     ///< The first row of the circulant matrix.
+    Column rowShifts;                 ///< Columns to the left, for each row.
+    std::array<Products, kRows> mix;  ///< By the first row of the circulant matrix.
 };
 
-constexpr Direction kForward{MakeSBox(), {0, 1, 3, 4}, {2, 3, 1, 1}};
-constexpr Direction kBackward{Invert(kForward.box), {0, 7, 5, 4}, {14, 11, 13, 9}};
+constexpr Direction kForward{MakeSBox(), {0, 1, 3, 4}, ProductsOf({2, 3, 1, 1})};
+constexpr Direction kBackward{Invert(kForward.box), {0, 7, 5, 4}, ProductsOf({14, 11, 13, 9})};
 
 void Xor(Block& block, const Block& other) {
     for (std::size_t i = 0; i < kBlockSize; ++i)
@@ -89,7 +100,7 @@ void MixColumns(Block& block, const Direction& direction) {
         for (std::size_t row = 0; row < kRows; ++row) {
             block[top + row] = 0;
             for (std::size_t term = 0; term < kRows; ++term)
-                block[top + row] ^= Multiply(before[top + (row + term) % kRows], direction.mixing[term]);
+                block[top + row] ^= direction.mix[term][before[top + (row + term) % kRows]];
         }
 }
 

@@ -46,13 +46,18 @@ struct HttpsTransfer::Session {
 
     static std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* destination) {
         Session& session = *static_cast<Session*>(destination);
-        if (session.body.size() + count > session.largestAnswer) return 0;
+        session.isTooLong = session.body.size() + count > session.largestAnswer;
+        if (session.isTooLong) return 0;
         session.body.append(bytes, count);
         return count;
     }
 
     void Finish(CURLcode result) {
         finished = true;
+        if (isTooLong) {
+            response = {.error = fmt::format("the answer is longer than {} bytes", largestAnswer)};
+            return;
+        }
         if (result != CURLE_OK) {
             response = {.error = curl_easy_strerror(result), .hungUp = result == CURLE_GOT_NOTHING};
             return;
@@ -70,6 +75,7 @@ struct HttpsTransfer::Session {
     std::string form;
     std::string body;
     std::size_t largestAnswer = 0;
+    bool isTooLong = false;
     bool added = false;
     bool finished = false;
     HttpsResponse response;

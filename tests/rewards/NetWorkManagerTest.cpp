@@ -46,7 +46,7 @@ struct FakeService {
     std::mutex mutex;
     Json mailbox = Json::array();
     std::map<std::string, Deletion> deletions;  ///< Deletes, unless named here.
-    bool listsEverything = false;               ///< Ignores the count that the game asks for.
+    std::size_t listsUpTo = 0;                  ///< As many as the game asks for, unless set.
     std::vector<std::string> deleted;
     std::string coupon = "SWEET-1";
     bool couponUsed = false;
@@ -71,8 +71,7 @@ struct FakeService {
         const std::lock_guard lock{mutex};
         const Json body = Json::parse(request.json);
         if (request.function == "getMailList") {
-            const std::size_t count =
-                listsEverything ? mailbox.size() : body.at("listCount").get<std::size_t>();
+            const std::size_t count = listsUpTo > 0 ? listsUpTo : body.at("listCount").get<std::size_t>();
             Json page = Json::array();
             for (std::size_t index = 0; index < std::min(count, mailbox.size()); ++index)
                 page.push_back(mailbox[index]);
@@ -256,7 +255,7 @@ TEST_F(NetWorkManagerTest, ALongListIsTakenInPagesAndAnEndlessOneRefused) {
     for (int mail = 0; mail < kMails; ++mail)
         mails.emplace_back("m" + std::to_string(mail), 1);
     service.Fill(mails);
-    service.listsEverything = true;
+    service.listsUpTo = 60;
     const int gold = Save().MyGold();
     CollectMail();
     constexpr int kPerCollection = NetWorkManager::kMailsPerPage * NetWorkManager::kPagesPerCollection;
@@ -270,6 +269,7 @@ TEST_F(NetWorkManagerTest, ALongListIsTakenInPagesAndAnEndlessOneRefused) {
     for (int mail = 0; mail < 5'000; ++mail)
         mails.emplace_back("n" + std::to_string(mail), 1);
     service.Fill(mails);
+    service.listsUpTo = mails.size();
     CollectMail();
     EXPECT_EQ(Save().MyGold(), gold + kMails);
     EXPECT_TRUE(service.deleted.empty());
@@ -293,6 +293,7 @@ TEST_F(NetWorkManagerTest, AKillDuringACollectionLosesNothingAndPaysNothingTwice
         GoOnline(3);
         Player::Tap("OptionPop.Mailbox");
         Player::RunFrames(killed);
+        ExpectNoLongFrame();
         Kill();
         // The next launch finishes on its own what the server may have done.
         ASSERT_TRUE(Player::WaitUntil([] { return !Network().IsCollectingMail(); }));
@@ -301,10 +302,11 @@ TEST_F(NetWorkManagerTest, AKillDuringACollectionLosesNothingAndPaysNothingTwice
         BeginPlay();
         GoToWorldMap();
         TapAndAwait("MenuManager.moveToOption", PopupType::Option);
+        Player::TakeLongestFrame();
         CollectMail();
+        ExpectNoLongFrame();
         EXPECT_EQ(Save().MyGold(), gold + 600);
         EXPECT_EQ(service.GoldLeft(), 0);
-        ExpectNoLongFrame();
     }
 }
 

@@ -103,13 +103,14 @@ TEST_F(RestClientTest, SendsOneRequestAtATimeInTheOrderAsked) {
 
 TEST_F(RestClientTest, CarriesALargeBackupBothWaysButNoEndlessAnswer) {
     server.Respond([](const RestRequest& request) { return RestReply{request.json}; });
-    const std::string json(50'000, 'x');
+    const std::string json(40'000, 'x');
     Post(3, json);
     AwaitAnswers();
     EXPECT_TRUE(answers == std::vector{json});
 
     server.RespondWith({std::string(KelTolveRest::kLargestAnswer + 1, 'A'), Kind::Raw});
     ExpectFailure("too long");
+    EXPECT_TRUE(log.Contains("the answer is longer than"));
 }
 
 TEST_F(RestClientTest, AForgedEmptyOrMissingAnswerReachesSubscribersAsSuch) {

@@ -23,6 +23,8 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
 #include "platform/UdpClient.h"
+#include "rewards/online/Answers.h"
+#include "rewards/online/NetWorkManager.h"
 #include "services/Settings.h"
 #include "services/rest/KelCrypt.h"
 #include "services/rest/KelTolveRest.h"
@@ -308,18 +310,45 @@ std::string FuzzTimeAnswer(std::uint64_t seed) {
     return "accepted";
 }
 
+/// What the readers of the service's answers take from a changed one must still be a whole page of distinct,
+/// paid-for mails, and a coupon either paid or refused with one of its reasons.
+void CheckRestReaders(const std::string& answer) {
+    if (const std::optional<Answers::MailPage> page =
+            Answers::ReadMailPage(answer, NetWorkManager::kMailsPerPage)) {
+        if (page->mails.size() > NetWorkManager::kMailsPerPage)
+            throw std::runtime_error{"A mail list was read as longer than a page"};
+        for (std::size_t index = 0; index < page->mails.size(); ++index) {
+            const MailCollection::Mail& mail = page->mails[index];
+            if (mail.gold < 0) throw std::runtime_error{"A mail was read as negative gold"};
+            for (std::size_t other = 0; other < index; ++other) {
+                if (page->mails[other].id == mail.id) throw std::runtime_error{"A mail was read twice"};
+            }
+        }
+    }
+    if (const std::optional<Answers::Coupon> coupon = Answers::ReadCoupon(answer)) {
+        if (coupon->gold.has_value() == coupon->refusal.has_value() || coupon->gold.value_or(0) < 0)
+            throw std::runtime_error{"A coupon was read as neither paid nor refused"};
+    }
+    Answers::ReadRestore(answer);
+    Answers::Succeeded(answer);
+}
+
 std::string FuzzRestAnswer(std::uint64_t seed) {
     const Settings settings = Settings::Load(Resources{Files::ProgramResourceFolder()}, "");
     const std::string passPhrase =
         settings.rest.passPhrase.empty() ? "pass phrase" : settings.rest.passPhrase;
-    const std::string message = R"({"result":1,"mail":[{"id":7,"gold":100}]})";
+    const std::string message =
+        R"({"success":true,"detail":0,"item":"250","result":[{"mailId":"7","item":"100"},)"
+        R"({"mailId":"8","item":"5"},{"mailId":"7","item":"100"}]})";
+    CheckRestReaders(Mutate(message, seed));
+
     const std::string answer =
         Mutate(KelUtil::KelCrypt::AESEncrypt256(message, passPhrase, KelTolveRest::ivSize), seed);
     const std::optional<std::string> text =
         KelUtil::KelCrypt::AESDecrypt256(answer, passPhrase, KelTolveRest::ivSize);
     // Only an answer whose check fails reads as empty.
     if (!text || text->empty()) return "refused";
-    if (*text == message) return "accepted";
+    if (text->starts_with(message)) return "accepted";
     // The service's digest covers the cipher text and not the IV, so a changed IV alters the first block
     // unseen.
     constexpr std::size_t kBlock = 32;

@@ -24,8 +24,9 @@ class KelTolveRest final : public Component, public SceneInstance<KelTolveRest> 
 public:
     static constexpr std::size_t ivSize = 32;
     static constexpr std::string_view serviceName = "snackvolt";
-    /// Far more than any answer of the service: a page of mail, or a backup.
-    static constexpr std::size_t kLargestAnswer = 256 << 10;
+    /// Far more than any answer of the service (a page of mail, a backup of a few kilobytes), and little
+    /// enough to be deciphered and read within a frame.
+    static constexpr std::size_t kLargestAnswer = 64 << 10;
 
     /// Makes the client, to be kept across scenes, if there is none yet.
     static KelTolveRest& Instance();
