@@ -18,6 +18,7 @@
 #include "screens/world/WorldMapUI.h"
 #include "services/GlobalDataHandler.h"
 #include "services/Settings.h"
+#include "services/rest/KelTolveRest.h"
 #include "support/PopupTest.h"
 #include "support/TestRestServer.h"
 
@@ -276,8 +277,10 @@ TEST_F(NetWorkManagerTest, ALongListIsTakenInPagesAndAnEndlessOneRefused) {
     ExpectNoLongFrame();
 }
 
-// A kill after any frame of a collection: whatever the server deleted is paid by the next launch, and nothing
-// twice.
+struct KilledMidFrame {};
+
+// A kill after any frame of a collection, or in the middle of the frame that reads the answer to a deletion:
+// whatever the server deleted is paid by the next launch, and nothing twice.
 TEST_F(NetWorkManagerTest, AKillDuringACollectionLosesNothingAndPaysNothingTwice) {
     const std::vector<std::pair<std::string, int>> kMails = {{"a", 100}, {"b", 200}, {"c", 300}};
     service.Fill(kMails);
@@ -287,14 +290,7 @@ TEST_F(NetWorkManagerTest, AKillDuringACollectionLosesNothingAndPaysNothingTwice
     for (; Network().IsCollectingMail(); ++frames)
         Player::RunFrames(1);
 
-    for (int killed = 0; killed <= frames + 1; ++killed) {
-        SCOPED_TRACE("killed after frame " + std::to_string(killed));
-        service.Fill(kMails);
-        GoOnline(3);
-        Player::Tap("OptionPop.Mailbox");
-        Player::RunFrames(killed);
-        ExpectNoLongFrame();
-        Kill();
+    const auto expectAllPaidOnce = [&] {
         // The next launch finishes on its own what the server may have done.
         ASSERT_TRUE(Player::WaitUntil([] { return !Network().IsCollectingMail(); }));
         EXPECT_EQ(Save().MyGold() + service.GoldLeft(), gold + 600);
@@ -307,6 +303,39 @@ TEST_F(NetWorkManagerTest, AKillDuringACollectionLosesNothingAndPaysNothingTwice
         ExpectNoLongFrame();
         EXPECT_EQ(Save().MyGold(), gold + 600);
         EXPECT_EQ(service.GoldLeft(), 0);
+    };
+    for (int killed = 0; killed <= frames + 1; ++killed) {
+        SCOPED_TRACE("killed after frame " + std::to_string(killed));
+        service.Fill(kMails);
+        GoOnline(3);
+        Player::Tap("OptionPop.Mailbox");
+        Player::RunFrames(killed);
+        ExpectNoLongFrame();
+        Kill();
+        expectAllPaidOnce();
+    }
+    for (int deletion = 1; deletion <= 3; ++deletion) {
+        SCOPED_TRACE("killed as the answer to deletion " + std::to_string(deletion) + " is read");
+        service.Fill(kMails);
+        GoOnline(3);
+        int answered = 0;
+        KelTolveRest::Instance().OnTolveResponse.Subscribe(
+            Network(), [&answered, deletion](int id, const std::string&) {
+                if (id == NetWorkManager::delMail && ++answered == deletion) throw KilledMidFrame{};
+            });
+        try {
+            // Closing as the frame unwinds keeps nothing of it, as a kill would.
+            const struct AtExit {
+                std::function<void()> run;
+                ~AtExit() { run(); }
+            } closeWhileUnwinding{[this] { Close(); }};
+            Player::Tap("OptionPop.Mailbox");
+            AwaitAnswers();
+            FAIL() << "no kill";
+        } catch (const KilledMidFrame&) {
+        }
+        Kill();
+        expectAllPaidOnce();
     }
 }
 
