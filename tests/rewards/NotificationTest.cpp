@@ -46,6 +46,9 @@ TEST_F(NotificationTest, PlansTheEntryOfTheDayOfUseForTomorrow) {
         {"some words|more words", Notification{"Snackvolt", "Get you daily reward!", 21 * 60 + 30}},
         {"9;Hi;Play now", std::nullopt},
         {"nine;Hi;Play now|21;Back;Your bonus", std::nullopt},
+        // Due past the calendar's end, or already past.
+        {"99999999;Hi;Play now|21;Back;Your bonus", std::nullopt},
+        {"-30;Hi;Play now|21;Back;Your bonus", std::nullopt},
         {"9;Hi|21;Back;Your bonus", std::nullopt},
         {"|21;Back;Your bonus", std::nullopt},
         {"", std::nullopt},

@@ -1,5 +1,7 @@
 #include "rewards/notifications/NotificationController.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,10 +96,15 @@ void NotificationController::setNotification() {
     }
     const DateTime now = TimeManager::Now();
     const DateTime due = now.Date().AddDays(1).AddHours(*hour);
-    const int delayMinutes = static_cast<int>(due.SecondsSince(now) / 60);
-    if (delayMinutes < 0) return;
-    Services::Instance().notifications.Schedule(
-        {.title = std::string(parts[1]), .body = std::string(parts[2]), .delayMinutes = delayMinutes});
+    // An hour so far ahead that the calendar stops short of it is no time to plan for.
+    const double delayMinutes = std::floor(due.SecondsSince(now) / 60);
+    if (delayMinutes < 0 || delayMinutes > std::numeric_limits<int>::max()) {
+        Log::Error("The notification of day {} is due at no time there is: {}", day, parts[0]);
+        return;
+    }
+    Services::Instance().notifications.Schedule({.title = std::string(parts[1]),
+                                                 .body = std::string(parts[2]),
+                                                 .delayMinutes = static_cast<int>(delayMinutes)});
 }
 
 }  // namespace snackvolt
