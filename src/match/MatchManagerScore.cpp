@@ -21,23 +21,37 @@ constexpr int kFirstColorCombo = 10;
 constexpr int kSecondColorCombo = 20;
 /// With four colours or more, this puts a runaway far beyond any cascade of ordinary play.
 constexpr int kRunawayComboPerColor = 15;
-/// A gap hemmed in by both of two colours can't be helped, so its colour only gets this many passes.
-constexpr int kGapRecolorPasses = 50;
+/// With two colours a gap can be hemmed in by both, so the new pieces only get this many passes, and then
+/// the whole board gets its own.
+constexpr int kGapRecolorPasses = 20;
+constexpr int kBoardRecolorPasses = 200;
 
-/// The empty cells that a held spawn would have filled: those it feeds, on through holes, up to a piece.
-void CollectGaps(Board& from, BoardList& gaps) {
-    BoardList visited;
-    BoardList next{&from};
-    while (!next.empty()) {
-        Board* cell = next.back();
-        next.pop_back();
-        if (std::ranges::count(visited, cell) > 0) continue;
-        visited.push_back(cell);
-        if (!cell->IsHole() && !cell->IsNowItemEmpty()) continue;
-        if (cell->IsNowItemEmpty() && std::ranges::count(gaps, cell) == 0) gaps.push_back(cell);
-        for (Board* fed : cell->GravityReference())
-            next.push_back(fed);
+/// Gives each plain piece of `cells` that completes a match another of the stage's colours, pass after pass.
+/// True once none does.
+bool RecolorMatches(const BoardList& cells, int passes) {
+    for (int pass = 0; pass < passes; ++pass) {
+        bool changed = false;
+        for (const Board* cell : cells) {
+            if (!cell->Holds(ItemType::Normal) || !cell->FormsMatch()) continue;
+            cell->m_Item->SetColorRandomOther();
+            changed = true;
+        }
+        if (!changed) return true;
     }
+    return false;
+}
+
+/// The first colour from outside the stage's that keeps the cell's piece out of a match, if there is one.
+void TakeOutsideColor(const Board& cell) {
+    const std::vector<ColorType>& stage = MatchManager::Instance().m_AppearColor;
+    const ColorType own = cell.m_Item->m_Color;
+    for (int number = 1; number <= MatchDefine::MaxColor; ++number) {
+        const auto color = static_cast<ColorType>(number);
+        if (std::ranges::count(stage, color) > 0) continue;
+        cell.m_Item->SetColor(color);
+        if (!cell.FormsMatch()) return;
+    }
+    cell.m_Item->SetColor(own);
 }
 
 }  // namespace
@@ -81,25 +95,29 @@ bool MatchManager::IsRunawayCascade() const {
 }
 
 bool MatchManager::FillRunawayGaps() {
+    bool held = false;
+    for (Board* cell : m_ListBoard)
+        held = std::exchange(cell->m_SpawnHeld, false) || held;
+    if (!held) return false;
+
+    // At rest nothing can reach the gaps that are left, not even sideways.
     BoardList gaps;
-    for (Board* held : m_ListBoard) {
-        if (std::exchange(held->m_SpawnHeld, false)) CollectGaps(*held, gaps);
+    for (Board* cell : m_ListBoard) {
+        if (cell->IsNowItemEmpty()) gaps.push_back(cell);
     }
     for (Board* cell : gaps)
         cell->GenItem(ItemType::Normal, ColorType::Rnd)->PlayCreateAnim();
-    // Only the new pieces change, and none has been seen yet.
-    for (int pass = 0; pass < kGapRecolorPasses; ++pass) {
-        bool changed = false;
-        for (Board* cell : gaps) {
-            if (!cell->FormsMatch()) continue;
-            cell->m_Item->SetColorRandomOther();
-            changed = true;
+    // The new pieces change first, for none has been seen yet; where they alone can't be helped, the plain
+    // pieces around them give way too.
+    if (!RecolorMatches(gaps, kGapRecolorPasses) && !RecolorMatches(m_ListBoard, kBoardRecolorPasses)) {
+        // Only where no colour of the stage's keeps a piece out of a match, as among eaters of both colours,
+        // does it take another; or the gap would be filled and emptied for ever.
+        for (const Board* cell : m_ListBoard) {
+            if (cell->Holds(ItemType::Normal) && cell->FormsMatch()) TakeOutsideColor(*cell);
         }
-        if (!changed) break;
     }
-    // What couldn't be helped bursts, and the cascade goes on until it rests again.
-    for (Board* cell : gaps)
-        cell->m_MatchingCheck = true;
+    for (Board* cell : m_ListBoard)
+        cell->m_MatchingCheck = cell->m_MatchingCheck || cell->FormsMatch();
     return !gaps.empty();
 }
 
