@@ -40,12 +40,13 @@ void CarPortManager::StopTrucks() {
 void CarPortManager::PickUp(CarPortTruck& truck, Vec2 pointer) {
     CursorManager& cursor = CursorManager::Instance();
     if (cursor.IsCarrying() || !truck.m_isMyTruck) return;
-    // A truck on its way somewhere is picked up where it has got to.
-    truck.ParkAt(truck.Object().localPosition);
+    // A truck on its way somewhere is picked up where it has got to. Its place stays the one that it was
+    // going to, which no other truck takes, so that it can go back there.
+    truck.Halt();
     truck.m_isFoodTruckMove = true;
     truck.Object().SetActive(false);
     cursor.m_Item = truck.m_Item;
-    cursor.grip = truck.Place() - pointer;
+    cursor.grip = Vec2{truck.Object().localPosition} - pointer;
     CursorManager::Set(std::to_string(truck.m_Item->grade));
 }
 
@@ -63,8 +64,10 @@ CarPortTruck* CarPortManager::ReleaseCarriedTruck() {
 }
 
 void CarPortManager::CursorTruckDrop() {
-    if (CarPortTruck* truck = ReleaseCarriedTruck())
+    if (CarPortTruck* truck = ReleaseCarriedTruck()) {
         truck->ParkAt(CursorManager::Instance().Object().localPosition);
+        truck->Settle();
+    }
 }
 
 void CarPortManager::SwapCarriedTruck(int truckindex) {

@@ -74,6 +74,10 @@ void CarPortTruck::DriveTo(Vec2 position) {
     LocalMoveXYTo(Object(), position, kDriveSeconds).OnComplete([this] { Settle(); });
 }
 
+void CarPortTruck::Halt() {
+    KillTweens(Object());
+}
+
 void CarPortTruck::Settle() {
     if (ani->IsLive()) ani->Play("Parked");
 }

@@ -40,6 +40,8 @@ public:
     void ParkAt(Vec2 position);
     /// Drives it there from where it is now, and rocks it when it arrives.
     void DriveTo(Vec2 position);
+    /// Stops it where it has got to. Its place stays where it was going.
+    void Halt();
     /// Where it stands, or is on its way to, in its parent.
     Vec2 Place() const { return m_Place; }
     /// Rocks it on its springs, as when it has just been put down.

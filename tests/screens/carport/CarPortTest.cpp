@@ -114,6 +114,20 @@ TEST_F(CarPortTest, ATruckStaysWhereThePointerHoldsIt) {
     ExpectNoTwoTrucksOverlap();
 }
 
+TEST_F(CarPortTest, ATruckTakenOnItsWayGoesBackToWhereItWasGoing) {
+    Enter();
+    Player::Drag(kBays[0], kBays[3], 3);
+    Player::RunFrames(6);
+    const Vec2 onItsWay = PlaceOf(3);
+    ASSERT_NE(onItsWay, kBays[3]);
+    ASSERT_NE(onItsWay, kBays[0]);
+    Player::Drag(onItsWay, {0, 300}, 3);
+    Player::Wait(0.5);
+    EXPECT_EQ(PlaceOf(3), kBays[0]);
+    EXPECT_EQ(PlaceOf(0), kBays[3]);
+    ExpectNoTwoTrucksOverlap();
+}
+
 TEST_F(CarPortTest, HoveringOverATruckShowsThatTheTwoWillTradePlaces) {
     Enter();
     const SpriteRenderer& picture = *Yard().m_MyFoodTruckList[3]->m_sprIcon;
