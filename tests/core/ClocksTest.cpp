@@ -193,6 +193,11 @@ TEST_F(Clocks, EachHotTimeWindowRewardsOnceADay) {
         EXPECT_EQ(Manager().dailyrewardchk, reward) << day << " " << hour;
         EXPECT_EQ(Timers().supersaletimechk, sale) << day << " " << hour;
     }
+    // The flags speak of a day of the month, whichever month it is.
+    SetClock(DateTime::FromCivil(2025, 7, 4, 11));
+    Launch();
+    EXPECT_FALSE(Manager().dailyrewardchk);
+    EXPECT_TRUE(Timers().supersaletimechk);
 
     Settings::Current().timeServer.host = "";
     SetClock(DateTime::FromCivil(2025, 6, 5, 3));
