@@ -400,6 +400,26 @@ TEST_F(NetWorkManagerTest, ACouponAcceptedJustBeforeAKillOrAskedJustBeforeOneIsP
     }
 }
 
+TEST_F(NetWorkManagerTest, ACouponThatTheServerHungUpOnIsAskedAgainAtTheNextLaunch) {
+    for (const RestReply& noAnswer : {RestReply{"", Kind::HangUp}, RestReply{"", Kind::Raw}}) {
+        service.couponUsed = false;
+        GoOnline(3);
+        const int gold = Save().MyGold();
+        const std::size_t asked = Calls("confirmCoupon").size();
+        service.couponAnswer = noAnswer;
+        Popups().Get<OptionPop>(PopupType::Option).lb_InputField->SetText("SWEET-1");
+        Player::Tap("OptionPop.CpApplyOnline");
+        AwaitAnswers();
+        EXPECT_EQ(Save().MyGold(), gold);
+        EXPECT_FALSE(Loading::Instance().m_isShow);
+
+        service.couponAnswer.reset();
+        Kill();
+        EXPECT_TRUE(Player::WaitUntil([gold] { return Save().MyGold() == gold + 250; }));
+        EXPECT_EQ(Calls("confirmCoupon").size(), asked + 2);
+    }
+}
+
 TEST_F(NetWorkManagerTest, ABackupRestoresIntoAnotherDataFolder) {
     Settings::Current().userId = "player-7";
     Save().AddGold(4321 - Save().MyGold());

@@ -67,6 +67,10 @@ std::optional<MailPage> ReadMailPage(std::string_view text, std::size_t pageSize
     return page;
 }
 
+bool IsNoAnswer(std::string_view text) {
+    return text.starts_with("request error");
+}
+
 bool Succeeded(std::string_view text) {
     const Json answer = Parse(text);
     return Field(answer, "success") == true;

@@ -21,6 +21,9 @@ struct MailPage {
 };
 std::optional<MailPage> ReadMailPage(std::string_view text, std::size_t pageSize);
 
+/// Whether the text stands in for an answer that the server never gave: it hung up, or sent nothing.
+bool IsNoAnswer(std::string_view text);
+
 /// Whether the answer is a record whose "success" is true.
 bool Succeeded(std::string_view text);
 

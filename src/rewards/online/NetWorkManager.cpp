@@ -233,6 +233,9 @@ void NetWorkManager::Ack_Failure(int id) {
 void NetWorkManager::AnswerCoupon(const std::string& resJson) {
     const bool isAwaited = m_Awaited.test(confirmCoupon);
     StopAwaiting(confirmCoupon);
+    // The server hung up or sent nothing, and may never have heard of the coupon: it stays pending, as after
+    // a failure, and a server that did take it refuses it when it is asked again.
+    if (Answers::IsNoAnswer(resJson)) return;
     // The server has answered, so asking again could only be refused; what is paid is paid in this frame.
     SecurityPlayerPrefs::DeleteKey(kPendingCouponKey);
     const std::optional<Answers::Coupon> coupon = Answers::ReadCoupon(resJson);
