@@ -3,6 +3,8 @@
 #include <memory>
 #include <span>
 
+#include <glm/vec2.hpp>
+
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 
@@ -17,6 +19,26 @@ struct CanvasVertex {
     bool operator==(const CanvasVertex&) const = default;
 };
 
+/// A rectangle of whole pixels from the top left, `max` just outside it.
+struct PixelArea {
+    glm::ivec2 min{};
+    glm::ivec2 max{};
+
+    /// The whole pixels that hold every point of `area`, within `size`.
+    static PixelArea Around(const Rect& area, glm::ivec2 size);
+
+    int Width() const { return max.x - min.x; }
+    int Height() const { return max.y - min.y; }
+    long long Pixels() const { return IsEmpty() ? 0 : static_cast<long long>(Width()) * Height(); }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Overlaps(const Rect& area) const {
+        return min.x < area.max.x && area.min.x < max.x && min.y < area.max.y && area.min.y < max.y;
+    }
+    /// The least area that holds both.
+    PixelArea Joined(const PixelArea& other) const;
+    bool operator==(const PixelArea&) const = default;
+};
+
 /// An image that one canvas can draw with. It must go before that canvas.
 class Texture {
 public:
@@ -26,7 +48,8 @@ public:
     virtual void UpdateRows(const Image& image, int first, int end) = 0;
 };
 
-/// Somewhere to draw textured triangles, filtered bilinearly: a window, or an image in memory.
+/// Somewhere to draw textured triangles, filtered bilinearly: a window, or an image in memory. It keeps the
+/// picture that it showed last, so that a frame need only draw again the areas that have changed.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -35,11 +58,16 @@ public:
     virtual Vec2 Size() const = 0;
     virtual std::unique_ptr<Texture> CreateTexture(Image image) = 0;
 
-    /// Starts a black picture.
+    /// False when the canvas no longer has the picture that it showed last, as when it is new, has changed
+    /// size or lost its memory. The next frame must then draw every pixel.
+    virtual bool HoldsPicture() const = 0;
+    /// Starts a frame on the picture that was shown last.
     virtual void BeginFrame() = 0;
+    /// Makes an area black, and keeps what is drawn next inside it, up to the next area.
+    virtual void StartArea(const PixelArea& area) = 0;
     /// Three vertices make a triangle, in either winding.
     virtual void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) = 0;
-    /// Shows the picture.
+    /// Shows the picture, of which only the areas of this frame have changed.
     virtual void EndFrame() = 0;
 };
 

@@ -103,16 +103,18 @@ Pixel Over(Pixel front, Pixel back) {
 }
 
 /// The first pixel whose centre lies at or after an edge, so that triangles that share it leave no gap and
-/// cover nothing twice.
-int FirstPixelFrom(float edge, int limit) {
-    return static_cast<int>(std::ceil(std::clamp(edge, 0.0f, static_cast<float>(limit)) - 0.5f));
+/// cover nothing twice. Each pixel is worked out alone, so one that is drawn comes out the same whatever the
+/// area.
+int FirstPixelFrom(float edge, int least, int limit) {
+    return static_cast<int>(
+        std::ceil(std::clamp(edge, static_cast<float>(least), static_cast<float>(limit)) - 0.5f));
 }
 
 float EdgeAt(Vec2 upper, Vec2 lower, float y) {
     return upper.x + (lower.x - upper.x) * ((y - upper.y) / (lower.y - upper.y));
 }
 
-void FillTriangle(Image& picture, const Image& texture, Triangle triangle) {
+void FillTriangle(Image& picture, const PixelArea& area, const Image& texture, Triangle triangle) {
     std::ranges::sort(triangle, {}, [](const CanvasVertex& vertex) { return vertex.position.y; });
     const auto& [top, middle, bottom] = triangle;
     const Gradient<Vec2> uv{triangle, {top.uv, middle.uv, bottom.uv}};
@@ -120,15 +122,15 @@ void FillTriangle(Image& picture, const Image& texture, Triangle triangle) {
         triangle, {ChannelsOf(top.color), ChannelsOf(middle.color), ChannelsOf(bottom.color)}};
     const bool isOneColor = top.color == middle.color && top.color == bottom.color;
 
-    const int endRow = FirstPixelFrom(bottom.position.y, picture.Height());
-    for (int row = FirstPixelFrom(top.position.y, picture.Height()); row < endRow; ++row) {
+    const int endRow = FirstPixelFrom(bottom.position.y, area.min.y, area.max.y);
+    for (int row = FirstPixelFrom(top.position.y, area.min.y, area.max.y); row < endRow; ++row) {
         const float y = row + 0.5f;
         const float longEdge = EdgeAt(top.position, bottom.position, y);
         const float shortEdge = y < middle.position.y ? EdgeAt(top.position, middle.position, y)
                                                       : EdgeAt(middle.position, bottom.position, y);
-        const int end = FirstPixelFrom(std::max(longEdge, shortEdge), picture.Width());
+        const int end = FirstPixelFrom(std::max(longEdge, shortEdge), area.min.x, area.max.x);
         Pixel* pixels = picture.Row(row);
-        for (int column = FirstPixelFrom(std::min(longEdge, shortEdge), picture.Width()); column < end;
+        for (int column = FirstPixelFrom(std::min(longEdge, shortEdge), area.min.x, area.max.x); column < end;
              ++column) {
             const Vec2 centre{column + 0.5f, y};
             const Pixel texel = SampleBilinear(texture, uv.At(centre));
@@ -143,18 +145,27 @@ void FillTriangle(Image& picture, const Image& texture, Triangle triangle) {
 
 void SoftwareCanvas::Resize(Vec2 size) {
     const glm::ivec2 pixels{glm::max(size, 1.0f)};
-    if (pixels.x != m_Picture.Width() || pixels.y != m_Picture.Height())
-        m_Picture = Image{pixels.x, pixels.y};
+    if (pixels.x == m_Picture.Width() && pixels.y == m_Picture.Height()) return;
+    m_Picture = Image{pixels.x, pixels.y};
+    m_Area = {{0, 0}, pixels};
+    m_HoldsPicture = false;
 }
 
 std::unique_ptr<Texture> SoftwareCanvas::CreateTexture(Image image) {
     return std::make_unique<MemoryTexture>(std::move(image));
 }
 
+void SoftwareCanvas::StartArea(const PixelArea& area) {
+    m_Area = PixelArea{glm::max(area.min, glm::ivec2{0}), glm::min(area.max, glm::ivec2{Size()})};
+    for (int row = m_Area.min.y; row < m_Area.max.y; ++row)
+        std::fill(m_Picture.Row(row) + m_Area.min.x, m_Picture.Row(row) + m_Area.max.x, Pixel{0, 0, 0, 255});
+}
+
 void SoftwareCanvas::DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) {
+    if (m_Area.IsEmpty()) return;
     const Image& image = static_cast<const MemoryTexture&>(texture).image;
     for (; vertices.size() >= 3; vertices = vertices.subspan(3))
-        FillTriangle(m_Picture, image, {vertices[0], vertices[1], vertices[2]});
+        FillTriangle(m_Picture, m_Area, image, {vertices[0], vertices[1], vertices[2]});
 }
 
 }  // namespace snackvolt

@@ -10,18 +10,23 @@ class SoftwareCanvas : public Canvas {
 public:
     explicit SoftwareCanvas(Vec2 size) { Resize(size); }
 
+    /// A new size starts a new picture.
     void Resize(Vec2 size);
     /// What has been drawn, opaque.
     const Image& Picture() const { return m_Picture; }
 
     Vec2 Size() const override { return {m_Picture.Width(), m_Picture.Height()}; }
     std::unique_ptr<Texture> CreateTexture(Image image) override;
-    void BeginFrame() override { m_Picture.Fill({0, 0, 0, 255}); }
+    bool HoldsPicture() const override { return m_HoldsPicture; }
+    void BeginFrame() override {}
+    void StartArea(const PixelArea& area) override;
     void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) override;
-    void EndFrame() override {}
+    void EndFrame() override { m_HoldsPicture = true; }
 
 private:
     Image m_Picture;
+    PixelArea m_Area;
+    bool m_HoldsPicture = false;
 };
 
 }  // namespace snackvolt

@@ -68,6 +68,21 @@ std::optional<InputEvent> KeyEvent(InputEvent::Kind kind, const SDL_KeyboardEven
     return InputEvent{.kind = kind, .key = binding->key};
 }
 
+// The mouse coming and going, focus and moves leave the picture as it was.
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 // SDL reports the first finger as the left button too, so listening to the mouse alone hears each touch once.
 std::optional<InputEvent> ToInput(const SDL_Event& event) {
     using enum InputEvent::Kind;
@@ -136,7 +151,7 @@ Window::Events Window::PollEvents() {
             input->position *= PixelsPerPoint();
             events.input.push_back(std::move(*input));
         }
-        if (event.type == SDL_WINDOWEVENT) events.needsRedraw = true;
+        if (LosesPicture(event)) events.needsRedraw = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             events.focusGained = true;
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||

@@ -26,7 +26,7 @@ public:
     /// What has happened since the last look.
     struct Events {
         std::vector<InputEvent> input;  ///< Positions are pixels of the canvas.
-        bool needsRedraw = false;
+        bool needsRedraw = false;       ///< The window, or what it showed, is new.
         bool focusGained = false;
         bool focusLost = false;  ///< To another window, or by being minimised.
         bool closeRequested = false;

@@ -1,8 +1,12 @@
 #include "platform/WindowCanvas.h"
 
+#include <string_view>
+#include <vector>
+
 #include <SDL.h>
 #include <malloc.h>
 
+#include "platform/BackBufferCopy.h"
 #include "platform/Log.h"
 #include "platform/SdlSurface.h"
 #include "platform/SoftwareCanvas.h"
@@ -10,10 +14,16 @@
 namespace snackvolt {
 namespace {
 
+using SdlTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(const PixelArea& area) {
+    return {area.min.x, area.min.y, area.Width(), area.Height()};
 }
 
 class CardTexture final : public Texture {
@@ -37,13 +47,22 @@ public:
     SDL_Texture* Get() const { return m_Texture.get(); }
 
 private:
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_Texture;
+    SdlTexture m_Texture;
 };
 
+/// Draws with the graphics card. The picture is kept in the back buffer where the driver can show parts of it
+/// (BackBufferCopy), and otherwise in a texture that is copied to the back buffer whole, which a card does in
+/// no time, before the buffers are swapped.
 class CardCanvas final : public Canvas {
 public:
     explicit CardCanvas(SDL_Window& window)
-        : m_Renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {}
+        : m_Renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {
+        SDL_RendererInfo info;
+        if (!m_Renderer || SDL_GetRendererInfo(Get(), &info) != 0) return;
+        if (std::string_view{info.name} == "opengl") m_BackBuffer = BackBufferCopy::For(window);
+        Log::Debug("Drawing with SDL's {} renderer, keeping the picture in {}", info.name,
+                   m_BackBuffer ? "the back buffer" : "a texture");
+    }
 
     bool IsUsable() const {
         return m_Renderer && SDL_SetRenderDrawBlendMode(Get(), PremultipliedBlend()) == 0;
@@ -59,9 +78,20 @@ public:
         return std::make_unique<CardTexture>(Get(), image);
     }
 
+    bool HoldsPicture() const override { return m_HeldSize == glm::ivec2{Size()}; }
+
     void BeginFrame() override {
+        m_HeldSize = {};
+        m_Areas.clear();
+        if (!m_BackBuffer && !SetPictureTexture()) Log::Error("Cannot keep the picture: {}", SDL_GetError());
+    }
+
+    void StartArea(const PixelArea& area) override {
+        const SDL_Rect rect = ToSdl(area);
+        SDL_RenderSetClipRect(Get(), &rect);
         SDL_SetRenderDrawColor(Get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(Get());
+        SDL_RenderFillRect(Get(), &rect);
+        m_Areas.push_back(area);
     }
 
     void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) override {
@@ -74,15 +104,48 @@ public:
                               static_cast<int>(vertices.size()), nullptr, 0, 0);
     }
 
-    void EndFrame() override { SDL_RenderPresent(Get()); }
+    void EndFrame() override {
+        SDL_RenderSetClipRect(Get(), nullptr);
+        const glm::ivec2 size{Size()};
+        if (m_BackBuffer) {
+            SDL_RenderFlush(Get());
+            for (const PixelArea& area : m_Areas)
+                m_BackBuffer->Show(area, size.y);
+        } else {
+            SDL_SetRenderTarget(Get(), nullptr);
+            SDL_RenderSetClipRect(Get(), nullptr);
+            SDL_RenderCopy(Get(), m_Picture.get(), nullptr, nullptr);
+            SDL_RenderPresent(Get());
+        }
+        m_HeldSize = size;
+    }
 
 private:
     SDL_Renderer* Get() const { return m_Renderer.get(); }
 
+    bool SetPictureTexture() {
+        const glm::ivec2 size{Size()};
+        int width = 0;
+        int height = 0;
+        if (!m_Picture || SDL_QueryTexture(m_Picture.get(), nullptr, nullptr, &width, &height) != 0 ||
+            width != size.x || height != size.y) {
+            m_Picture.reset(
+                SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            if (!m_Picture) return false;
+            SDL_SetTextureBlendMode(m_Picture.get(), SDL_BLENDMODE_NONE);
+        }
+        return SDL_SetRenderTarget(Get(), m_Picture.get()) == 0;
+    }
+
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
+    std::unique_ptr<BackBufferCopy> m_BackBuffer;
+    SdlTexture m_Picture{nullptr, SDL_DestroyTexture};
+    std::vector<PixelArea> m_Areas;
+    /// Of the picture that the canvas holds, or none.
+    glm::ivec2 m_HeldSize{};
 };
 
-/// Draws in memory and copies each frame to the window.
+/// Draws in memory and copies what changed to the window.
 class CopyingCanvas final : public SoftwareCanvas {
 public:
     explicit CopyingCanvas(SDL_Window& window) : SoftwareCanvas({}), m_Window(&window) {}
@@ -94,18 +157,27 @@ public:
 
     void BeginFrame() override {
         Resize(Size());
-        SoftwareCanvas::BeginFrame();
+        m_Areas.clear();
+    }
+
+    void StartArea(const PixelArea& area) override {
+        SoftwareCanvas::StartArea(area);
+        m_Areas.push_back(ToSdl(area));
     }
 
     void EndFrame() override {
         const SdlSurface picture = ViewAsSurface(Picture());
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(m_Window), nullptr);
-        SDL_UpdateWindowSurface(m_Window);
+        SDL_Surface* window = SDL_GetWindowSurface(m_Window);
+        for (SDL_Rect area : m_Areas)
+            SDL_BlitSurface(picture.get(), &area, window, &area);
+        SDL_UpdateWindowSurfaceRects(m_Window, m_Areas.data(), static_cast<int>(m_Areas.size()));
+        SoftwareCanvas::EndFrame();
     }
 
 private:
     SDL_Window* m_Window;
+    std::vector<SDL_Rect> m_Areas;
 };
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST_F(DrawingTest, BatchingSavesDrawCallsAndNeverChangesThePicture) {
     TextureCache textures{canvas};
     GlyphAtlas glyphs;
     canvas.BeginFrame();
+    canvas.StartArea({{0, 0}, glm::ivec2{kSize}});
     for (const Placement& placement : placements) {
         DrawList alone;
         Painter{alone, glyphs, engine.GetScreen()}.Paint(static_cast<Graphic&>(*placement.component),
@@ -137,7 +138,7 @@ TEST_F(DrawingTest, BatchingSavesDrawCallsAndNeverChangesThePicture) {
     EXPECT_TRUE(canvas.Picture() == batched);
 }
 
-TEST_F(DrawingTest, TextBehindAnOpaqueSpriteOverTheWholeViewIsLeftOut) {
+TEST_F(DrawingTest, NothingBehindAnOpaqueSpriteOverTheWholeViewIsDrawn) {
     const struct {
         const char* name;
         Vec2 window;
@@ -157,6 +158,7 @@ TEST_F(DrawingTest, TextBehindAnOpaqueSpriteOverTheWholeViewIsLeftOut) {
         canvas.Resize(one.window);
         GameObject& scene = Root().AddChild("Scene");
         Label& label = AddLabel(scene, "Hidden", {.size = 40});
+        SpriteRenderer& sprite = AddSprite(scene, "test_green");
         SpriteRenderer& cover = AddSprite(scene, "test_red", {}, kSize);
         cover.opaque = true;
         one.change(cover);
@@ -164,6 +166,7 @@ TEST_F(DrawingTest, TextBehindAnOpaqueSpriteOverTheWholeViewIsLeftOut) {
         const int vertices = renderer.GetStatistics().vertices;
 
         label.SetEnabled(false);
+        sprite.SetEnabled(false);
         Picture();
         EXPECT_EQ(renderer.GetStatistics().vertices == vertices, one.hides);
         scene.SetActive(false);
@@ -184,6 +187,42 @@ TEST_F(DrawingTest, AFrameAtRestIsNotDrawnAgain) {
     EXPECT_FALSE(renderer.DrawFrame());
 }
 
+// The design area is 200 x 200 pixels, with its centre at (100, 100).
+TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhereSomethingChanged) {
+    const struct {
+        const char* name;
+        void (*change)(GameObject& scene, SpriteRenderer& moved);
+        long long pixels;
+    } kCases[] = {
+        {"moved", [](GameObject&, SpriteRenderer& moved) { moved.Object().localPosition.x += 4; }, 24 * 20},
+        {"recoloured", [](GameObject&, SpriteRenderer& moved) { moved.color = Color::Hex(0x808080); },
+         20 * 20},
+        {"added under the label",
+         [](GameObject& scene, SpriteRenderer&) {
+             AddSprite(scene, "test_red", {-70, -70});
+         },
+         20 * 20},
+        {"gone", [](GameObject&, SpriteRenderer& moved) { moved.SetEnabled(false); }, 20 * 20},
+    };
+    for (const auto& one : kCases) {
+        SCOPED_TRACE(one.name);
+        GameObject& scene = Root().AddChild("Scene");
+        for (const Vec2 place : {Vec2{-40, 40}, Vec2{40, 40}, Vec2{40, -40}})
+            AddSprite(scene, "test_green", place);
+        SpriteRenderer& moved = AddSprite(scene, "test_red");
+        AddLabel(scene, "Over", {}).Object().localPosition = {0, 80, -1};
+        renderer.DrawFrame();
+
+        one.change(scene, moved);
+        EXPECT_TRUE(renderer.DrawFrame());
+        EXPECT_EQ(renderer.GetStatistics().pixelsDrawn, one.pixels);
+        const Image partial = canvas.Picture();
+        renderer.Invalidate();
+        EXPECT_TRUE(Picture() == partial);
+        scene.SetActive(false);
+    }
+}
+
 TEST_F(DrawingTest, ATextureIsLetGoOnlyWhenLongOutOfSight) {
     AddSprite(Root(), "test_green", {50, 0});
     SpriteRenderer& red = AddSprite(Root(), "test_red");
@@ -198,6 +237,17 @@ TEST_F(DrawingTest, ATextureIsLetGoOnlyWhenLongOutOfSight) {
     EXPECT_EQ(renderer.GetStatistics().textureBytes, both / 2);
     red.SetEnabled(true);
     EXPECT_EQ(At({}), kRedPixel);
+}
+
+TEST_F(DrawingTest, WhatACoverHidesKeepsItsTexture) {
+    AddSprite(Root(), "test_red");
+    SpriteRenderer& cover = AddSprite(Root(), "test_green", {}, kSize);
+    cover.opaque = true;
+    renderer.DrawFrame();
+    const std::size_t both = renderer.GetStatistics().textureBytes;
+    for (int frame = 0; frame < 90 * Time::kFramesPerSecond; ++frame)
+        renderer.DrawFrame();
+    EXPECT_EQ(renderer.GetStatistics().textureBytes, both);
 }
 
 TEST_F(DrawingTest, AWindowOfAnotherShapeShowsTheSurroundBesideTheGame) {

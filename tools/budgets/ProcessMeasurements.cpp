@@ -83,8 +83,10 @@ std::vector<double> MeasureMemory() {
 // The most that it takes through a few stages with their results, and then the world map.
 std::vector<double> MeasureWindowMemory() {
     Window window{"Snackvolt bench", kDesignSize};
-    window.GetCanvas().BeginFrame();
-    window.GetCanvas().EndFrame();
+    Canvas& canvas = window.GetCanvas();
+    canvas.BeginFrame();
+    canvas.StartArea({{0, 0}, glm::ivec2{canvas.Size()}});
+    canvas.EndFrame();
     const double empty = ResidentMegabytes();
 
     const HeadlessGame game;

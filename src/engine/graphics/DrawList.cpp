@@ -8,14 +8,15 @@ namespace snackvolt {
 
 bool DrawList::Batch::Overlaps(const Rect& area) const {
     // What was added last is likeliest to lie under what comes next.
-    return bounds.Overlaps(area) &&
-           std::any_of(parts.rbegin(), parts.rend(), [&](const Rect& part) { return part.Overlaps(area); });
+    return bounds.Overlaps(area) && std::any_of(parts.rbegin(), parts.rend(),
+                                                [&](const Part& part) { return part.bounds.Overlaps(area); });
 }
 
 void DrawList::Add(const AtlasPage& page, std::span<const CanvasVertex> vertices, Rect bounds) {
     Batch& batch = BatchFor(page, bounds);
+    batch.parts.push_back({bounds, static_cast<std::uint32_t>(batch.vertices.size()),
+                           static_cast<std::uint32_t>(vertices.size())});
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    batch.parts.push_back(bounds);
     batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
 }
 

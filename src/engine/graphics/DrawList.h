@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,14 +15,24 @@ struct AtlasPage;
 /// Clearing keeps the memory, so a steady frame allocates nothing.
 class DrawList {
 public:
+    /// What one graphic drew with one page, in one go.
+    struct Part {
+        Rect bounds;
+        std::uint32_t first = 0;  ///< Of the batch's vertices.
+        std::uint32_t count = 0;
+    };
+
     /// One draw call.
     struct Batch {
         const AtlasPage* page = nullptr;
         std::vector<CanvasVertex> vertices;
-        std::vector<Rect> parts;  ///< The bounds of each thing in it.
+        std::vector<Part> parts;  ///< In the order they were added.
         Rect bounds;
 
         bool Overlaps(const Rect& area) const;
+        std::span<const CanvasVertex> VerticesOf(const Part& part) const {
+            return std::span{vertices}.subspan(part.first, part.count);
+        }
     };
 
     void Clear() { m_Count = 0; }

@@ -12,6 +12,9 @@
 namespace snackvolt {
 namespace {
 
+/// How often the pages of what a cover hides are asked for; the cache keeps them far longer.
+constexpr int kFramesBetweenWarmings = 30;
+
 bool Covers(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
            outer.max.y >= inner.max.y;
@@ -46,19 +49,30 @@ Renderer::Renderer(Canvas& canvas, Surround surround)
 
 bool Renderer::DrawFrame() {
     BuildDrawList();
-    const bool glyphsChanged = UploadGlyphs();
-    const bool changed = m_Invalid || glyphsChanged || m_ShownSize != m_Canvas.Size() || m_List != m_Shown;
+    const bool glyphsMoved = UploadGlyphs();
+    const Vec2 size = m_Canvas.Size();
+    m_Damage.Reset(glm::ivec2{size});
+    if (m_Invalid || glyphsMoved || m_ShownSize != size || !m_Canvas.HoldsPicture())
+        m_Damage.AddWhole();
+    else
+        m_Damage.AddChanges(m_Shown, m_List);
 
-    if (changed) m_Canvas.BeginFrame();
-    for (const DrawList::Batch& batch : m_List.Batches()) {
-        // Asked for even at rest, which keeps it in the cache.
-        const Texture& texture = TextureOf(*batch.page);
-        if (changed) m_Canvas.DrawTriangles(texture, batch.vertices);
-    }
+    // Asked for even at rest, which keeps them in the cache.
+    for (const DrawList::Batch& batch : m_List.Batches())
+        TextureOf(*batch.page);
+    KeepHiddenPagesWarm();
+
+    const bool changed = !m_Damage.IsEmpty();
     if (changed) {
+        m_Canvas.BeginFrame();
+        m_PixelsDrawn = 0;
+        for (const PixelArea& area : m_Damage.Areas()) {
+            DrawArea(area);
+            m_PixelsDrawn += area.Pixels();
+        }
         m_Canvas.EndFrame();
         m_Shown = m_List;
-        m_ShownSize = m_Canvas.Size();
+        m_ShownSize = size;
         m_Invalid = false;
         ++m_FramesDrawn;
     }
@@ -70,8 +84,10 @@ const DrawList& Renderer::BuildDrawList() {
     SortPlacements();
     PaintScene();
     // The glyph atlas fills up with letters that are long gone. It grows only if one frame needs more room.
+    // Either way the letters move, and what shows them is drawn again.
     if (m_Glyphs.IsFull()) {
         m_Glyphs.Clear();
+        m_Invalid = true;
         PaintScene();
     }
     while (m_Glyphs.IsFull() && m_Glyphs.Grow())
@@ -80,7 +96,7 @@ const DrawList& Renderer::BuildDrawList() {
 }
 
 Renderer::Statistics Renderer::GetStatistics() const {
-    return {static_cast<int>(m_List.Batches().size()), m_List.VertexCount(), m_FramesDrawn,
+    return {static_cast<int>(m_List.Batches().size()), m_List.VertexCount(), m_FramesDrawn, m_PixelsDrawn,
             m_Textures.Bytes()};
 }
 
@@ -95,26 +111,69 @@ void Renderer::SortPlacements() {
         m_BackToFront, [](const Placement* one, const Placement* other) { return one->IsBehind(*other); });
 }
 
+Screen Renderer::CanvasScreen() const {
+    return {Engine::Current().GetScreen().designSize, m_Canvas.Size()};
+}
+
 void Renderer::PaintScene() {
-    const Screen screen{Engine::Current().GetScreen().designSize, m_Canvas.Size()};
+    const Screen screen = CanvasScreen();
     m_PixelsPerUnit = screen.PixelsPerUnit();
     m_List.Clear();
+    m_HiddenCount = 0;
     if (m_PixelsPerUnit <= 0) return;
 
     Painter painter{m_List, m_Glyphs, screen};
     m_Surround.Paint(painter, screen);
-    std::size_t cover = m_BackToFront.size();
-    while (cover > 0 && !HidesView(*m_BackToFront[cover - 1], screen))
-        --cover;
-    for (std::size_t index = 0; index < m_BackToFront.size(); ++index) {
+    for (std::size_t cover = m_BackToFront.size(); cover > 0; --cover) {
+        if (HidesView(*m_BackToFront[cover - 1], screen)) {
+            m_HiddenCount = cover - 1;
+            break;
+        }
+    }
+    for (std::size_t index = m_HiddenCount; index < m_BackToFront.size(); ++index) {
         const Placement& placement = *m_BackToFront[index];
-        // Letters behind a cover would be laid out and rasterised for nothing, as a stage's popup under a
-        // reward screen. Sprites are still drawn, which keeps their pages in the cache for when it goes.
-        if (index + 1 < cover && dynamic_cast<const Label*>(placement.component) != nullptr) continue;
         painter.Paint(static_cast<const Graphic&>(*placement.component), placement);
     }
 }
 
+// What a cover hides is not drawn, such as a stage under a reward screen's landscape, but its pages are kept
+// for when the cover goes. So now and then its sprites are painted into a list that is never drawn, which
+// says what pages they use. Letters would be laid out and rasterised for nothing.
+void Renderer::KeepHiddenPagesWarm() {
+    if (m_HiddenCount == 0) {
+        m_FramesToWarming = 0;
+        return;
+    }
+    if (m_FramesToWarming-- > 0) return;
+    m_FramesToWarming = kFramesBetweenWarmings;
+
+    m_Hidden.Clear();
+    Painter painter{m_Hidden, m_Glyphs, CanvasScreen()};
+    for (std::size_t index = 0; index < m_HiddenCount; ++index) {
+        const Placement& placement = *m_BackToFront[index];
+        if (dynamic_cast<const Label*>(placement.component) == nullptr)
+            painter.Paint(static_cast<const Graphic&>(*placement.component), placement);
+    }
+    for (const DrawList::Batch& batch : m_Hidden.Batches())
+        TextureOf(*batch.page);
+}
+
+// Of each batch, only the parts that reach into the area.
+void Renderer::DrawArea(const PixelArea& area) {
+    m_Canvas.StartArea(area);
+    for (const DrawList::Batch& batch : m_List.Batches()) {
+        if (!area.Overlaps(batch.bounds)) continue;
+        m_InArea.clear();
+        for (const DrawList::Part& part : batch.parts) {
+            if (!area.Overlaps(part.bounds)) continue;
+            const std::span<const CanvasVertex> vertices = batch.VerticesOf(part);
+            m_InArea.insert(m_InArea.end(), vertices.begin(), vertices.end());
+        }
+        m_Canvas.DrawTriangles(TextureOf(*batch.page), m_InArea);
+    }
+}
+
+// New letters go where no letter was, so only a texture of another size changes what is shown.
 bool Renderer::UploadGlyphs() {
     const std::optional<GlyphAtlas::Rows> rows = m_Glyphs.TakeChangedRows();
     if (!rows) return false;
@@ -122,10 +181,10 @@ bool Renderer::UploadGlyphs() {
     const Image& pixels = m_Glyphs.Pixels();
     if (pixels.Width() == m_GlyphTextureSide) {
         m_GlyphTexture->UpdateRows(pixels, rows->first, rows->end);
-    } else {
-        m_GlyphTexture = m_Canvas.CreateTexture(pixels);
-        m_GlyphTextureSide = pixels.Width();
+        return false;
     }
+    m_GlyphTexture = m_Canvas.CreateTexture(pixels);
+    m_GlyphTextureSide = pixels.Width();
     return true;
 }
 
@@ -138,6 +197,7 @@ Image CaptureScreen(Vec2 pixelSize) {
     static SoftwareCanvas canvas{pixelSize};
     static Renderer renderer{canvas};
     canvas.Resize(pixelSize);
+    renderer.Invalidate();
     renderer.DrawFrame();
     return canvas.Picture();
 }

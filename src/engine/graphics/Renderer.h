@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Screen.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Placement.h"
 #include "engine/graphics/Surround.h"
@@ -11,7 +13,8 @@
 
 namespace snackvolt {
 
-/// Draws the current engine's scene on a canvas, with the design area centred and as large as fits.
+/// Draws the current engine's scene on a canvas, with the design area centred and as large as fits. A frame
+/// draws again only the areas where its draw list differs from the one that the canvas shows.
 /// It only reads the scene and keeps nothing of it, so it may outlive an engine, but not its canvas.
 class Renderer {
 public:
@@ -19,14 +22,15 @@ public:
         int drawCalls = 0;  ///< Of the last list that was built, like the vertices.
         int vertices = 0;
         int framesDrawn = 0;
+        long long pixelsDrawn = 0;  ///< Those that the last frame drawn made again.
         std::size_t textureBytes = 0;
     };
 
     explicit Renderer(Canvas& canvas, Surround surround = {});
 
-    /// Draws the scene unless it looks just as it did the last time. True when it drew.
+    /// Draws what has changed in the scene since the last time, if anything. True when it drew.
     bool DrawFrame();
-    /// Makes the next frame draw whatever it shows, as after the window was uncovered.
+    /// Makes the next frame draw every pixel, as after the window was uncovered.
     void Invalidate() { m_Invalid = true; }
 
     /// The part of a frame that needs no canvas work. The list lasts until the next is built.
@@ -34,8 +38,11 @@ public:
     Statistics GetStatistics() const;
 
 private:
+    Screen CanvasScreen() const;
     void SortPlacements();
     void PaintScene();
+    void KeepHiddenPagesWarm();
+    void DrawArea(const PixelArea& area);
     bool UploadGlyphs();
     const Texture& TextureOf(const AtlasPage& page);
 
@@ -48,11 +55,18 @@ private:
 
     std::vector<Placement> m_Placements;
     std::vector<const Placement*> m_BackToFront;
+    /// Of m_BackToFront, those that lie behind a cover over the whole view.
+    std::size_t m_HiddenCount = 0;
     DrawList m_List;
     DrawList m_Shown;
+    DrawList m_Hidden;
+    Damage m_Damage;
+    std::vector<CanvasVertex> m_InArea;
     Vec2 m_ShownSize{};
     float m_PixelsPerUnit = 1;
     int m_FramesDrawn = 0;
+    int m_FramesToWarming = 0;
+    long long m_PixelsDrawn = 0;
     bool m_Invalid = true;
 };
 
