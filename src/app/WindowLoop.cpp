@@ -16,86 +16,86 @@
 namespace snackvolt {
 namespace {
 
-using RealClock = std::chrono::steady_clock;
+using RealClock = WindowLoop::RealClock;
 
 constexpr auto kStepTime = std::chrono::nanoseconds{std::chrono::seconds{1}} / Time::kFramesPerSecond;
 /// After a longer stall the game goes on from where it was, and doesn't race to make up the time.
 constexpr int kMostStepsPerDrawing = 6;
 
-class WindowLoop {
-public:
-    WindowLoop(Engine& engine, Window& window)
-        : m_Engine(engine),
-          m_Window(window),
-          m_Renderer(window.GetCanvas()),
-          m_FittedSize(engine.GetScreen().designSize) {}
-
-    void Run() {
-        while (!m_Engine.IsQuitting()) {
-            TakeEvents();
-            if (m_Window.IsMinimised()) SleepWhileMinimised();
-            RunDueSteps();
-            FollowDesignSize();
-            m_Renderer.DrawFrame();
-            std::this_thread::sleep_until(m_NextStep);
-        }
-    }
-
-private:
-    void TakeEvents() {
-        Window::Events events = m_Window.PollEvents();
-        if (events.closeRequested) m_Engine.Quit();
-        if (events.needsRedraw) m_Renderer.Invalidate();
-        if (events.focusLost) m_Engine.GetInput().onFocusLost.Raise();
-        if (events.focusGained) m_Engine.GetInput().onFocusGained.Raise();
-
-        Screen& screen = m_Engine.GetScreen();
-        screen.windowSize = m_Window.GetCanvas().Size();
-        for (InputEvent& event : events.input) {
-            event.position = screen.ToDesign(event.position);
-            m_Engine.GetInput().Push(std::move(event));
-        }
-    }
-
-    void SleepWhileMinimised() {
-        SetPaused(true);
-        while (m_Window.IsMinimised() && !m_Engine.IsQuitting()) {
-            m_Window.WaitForEvent();
-            TakeEvents();
-        }
-        if (!m_Engine.IsQuitting()) SetPaused(false);
-        m_NextStep = RealClock::now();
-    }
-
-    void SetPaused(bool paused) {
-        Devices& devices = m_Engine.GetDevices();
-        devices.audio->SetPaused(paused);
-        m_Engine.onApplicationPause.Raise(paused);
-        // No frame will end for a while, and what the listeners saved mustn't wait for one.
-        devices.prefs->Commit();
-    }
-
-    void RunDueSteps() {
-        const RealClock::time_point now = RealClock::now();
-        m_NextStep = std::max(m_NextStep, now - (kMostStepsPerDrawing - 1) * kStepTime);
-        for (; m_NextStep <= now && !m_Engine.IsQuitting(); m_NextStep += kStepTime)
-            m_Engine.RunFrame();
-    }
-
-    // A scene may choose a design area of another shape.
-    void FollowDesignSize() {
-        const Vec2 size = m_Engine.GetScreen().designSize;
-        if (std::exchange(m_FittedSize, size) != size) m_Window.FitTo(size);
-    }
-
-    Engine& m_Engine;
-    Window& m_Window;
-    Renderer m_Renderer;
-    Vec2 m_FittedSize;
-    RealClock::time_point m_NextStep = RealClock::now();
-};
-
 }  // namespace
+
+WindowLoop::WindowLoop(Engine& engine, Window& window)
+    : m_Engine(engine),
+      m_Window(window),
+      m_Renderer(window.GetCanvas()),
+      m_FittedSize(engine.GetScreen().designSize) {}
+
+void WindowLoop::RunUntil(RealClock::time_point end) {
+    while (!m_Engine.IsQuitting() && RealClock::now() < end) {
+        TakeEvents();
+        if (m_Window.IsMinimised()) SleepWhileMinimised();
+        const int steps = RunDueSteps();
+        FollowDesignSize();
+        m_Statistics.steps += steps;
+        m_Statistics.framesShown += steps > 0;
+        m_Statistics.framesDrawn += m_Renderer.DrawFrame();
+        std::this_thread::sleep_until(std::min(m_NextStep, end));
+    }
+}
+
+WindowLoop::Statistics WindowLoop::GetStatistics() const {
+    return m_Statistics;
+}
+
+void WindowLoop::TakeEvents() {
+    Window::Events events = m_Window.PollEvents();
+    if (events.closeRequested) m_Engine.Quit();
+    if (events.needsRedraw) m_Renderer.Invalidate();
+    if (events.focusLost) m_Engine.GetInput().onFocusLost.Raise();
+    if (events.focusGained) m_Engine.GetInput().onFocusGained.Raise();
+
+    Screen& screen = m_Engine.GetScreen();
+    screen.windowSize = m_Window.GetCanvas().Size();
+    for (InputEvent& event : events.input) {
+        event.position = screen.ToDesign(event.position);
+        m_Engine.GetInput().Push(std::move(event));
+    }
+}
+
+void WindowLoop::SleepWhileMinimised() {
+    SetPaused(true);
+    while (m_Window.IsMinimised() && !m_Engine.IsQuitting()) {
+        m_Window.WaitForEvent();
+        TakeEvents();
+    }
+    if (!m_Engine.IsQuitting()) SetPaused(false);
+    m_NextStep = RealClock::now();
+}
+
+void WindowLoop::SetPaused(bool paused) {
+    Devices& devices = m_Engine.GetDevices();
+    devices.audio->SetPaused(paused);
+    m_Engine.onApplicationPause.Raise(paused);
+    // No frame will end for a while, and what the listeners saved mustn't wait for one.
+    devices.prefs->Commit();
+}
+
+// More than one step means that the last drawing took too long, and the steps before the last were never
+// shown.
+int WindowLoop::RunDueSteps() {
+    const RealClock::time_point now = RealClock::now();
+    m_NextStep = std::max(m_NextStep, now - (kMostStepsPerDrawing - 1) * kStepTime);
+    int steps = 0;
+    for (; m_NextStep <= now && !m_Engine.IsQuitting(); m_NextStep += kStepTime, ++steps)
+        m_Engine.RunFrame();
+    return steps;
+}
+
+// A scene may choose a design area of another shape.
+void WindowLoop::FollowDesignSize() {
+    const Vec2 size = m_Engine.GetScreen().designSize;
+    if (std::exchange(m_FittedSize, size) != size) m_Window.FitTo(size);
+}
 
 void RunInWindow(Engine& engine, Window& window) {
     if (const Sprite icon{"app_icon"}) window.SetIcon(ReadSpriteImage(*icon.Info()));

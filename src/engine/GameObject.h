@@ -25,6 +25,9 @@ public:
     Vec2 localScale{1, 1};
     float localRotation = 0;  ///< Degrees, anticlockwise.
     float opacity = 1;        ///< Fades this object and everything under it.
+    /// It and everything under it move only for looks, as an idle figure or a decoration does: a frame in
+    /// which nothing else changes is drawn only a few times a second.
+    bool ambient = false;
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);

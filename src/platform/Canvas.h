@@ -65,6 +65,13 @@ public:
     virtual void BeginFrame() = 0;
     /// Makes an area black, and keeps what is drawn next inside it, up to the next area.
     virtual void StartArea(const PixelArea& area) = 0;
+    /// The same, but the area starts as the backdrop shows it.
+    virtual void StartAreaOnBackdrop(const PixelArea& area) = 0;
+    /// Starts a new backdrop: a picture of its own, which what is drawn up to EndBackdrop goes into, over
+    /// black. It comes before the frame's first area, and lasts until the next or until the canvas changes
+    /// size.
+    virtual void BeginBackdrop() = 0;
+    virtual void EndBackdrop() = 0;
     /// Three vertices make a triangle, in either winding.
     virtual void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) = 0;
     /// Shows the picture, of which only the areas of this frame have changed.

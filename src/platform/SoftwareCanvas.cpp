@@ -161,11 +161,26 @@ void SoftwareCanvas::StartArea(const PixelArea& area) {
         std::fill(m_Picture.Row(row) + m_Area.min.x, m_Picture.Row(row) + m_Area.max.x, Pixel{0, 0, 0, 255});
 }
 
+void SoftwareCanvas::StartAreaOnBackdrop(const PixelArea& area) {
+    m_Area = PixelArea{glm::max(area.min, glm::ivec2{0}), glm::min(area.max, glm::ivec2{Size()})};
+    for (int row = m_Area.min.y; row < m_Area.max.y; ++row)
+        std::copy(m_Backdrop.Row(row) + m_Area.min.x, m_Backdrop.Row(row) + m_Area.max.x,
+                  m_Picture.Row(row) + m_Area.min.x);
+}
+
+void SoftwareCanvas::BeginBackdrop() {
+    if (m_Backdrop.Width() != m_Picture.Width() || m_Backdrop.Height() != m_Picture.Height())
+        m_Backdrop = Image{m_Picture.Width(), m_Picture.Height()};
+    m_Backdrop.Fill({0, 0, 0, 255});
+    m_Target = &m_Backdrop;
+    m_Area = {{0, 0}, glm::ivec2{Size()}};
+}
+
 void SoftwareCanvas::DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) {
     if (m_Area.IsEmpty()) return;
     const Image& image = static_cast<const MemoryTexture&>(texture).image;
     for (; vertices.size() >= 3; vertices = vertices.subspan(3))
-        FillTriangle(m_Picture, m_Area, image, {vertices[0], vertices[1], vertices[2]});
+        FillTriangle(*m_Target, m_Area, image, {vertices[0], vertices[1], vertices[2]});
 }
 
 }  // namespace snackvolt

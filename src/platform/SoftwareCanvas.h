@@ -9,6 +9,8 @@ namespace snackvolt {
 class SoftwareCanvas : public Canvas {
 public:
     explicit SoftwareCanvas(Vec2 size) { Resize(size); }
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
     /// A new size starts a new picture.
     void Resize(Vec2 size);
@@ -20,11 +22,17 @@ public:
     bool HoldsPicture() const override { return m_HoldsPicture; }
     void BeginFrame() override {}
     void StartArea(const PixelArea& area) override;
+    void StartAreaOnBackdrop(const PixelArea& area) override;
+    void BeginBackdrop() override;
+    void EndBackdrop() override { m_Target = &m_Picture; }
     void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) override;
     void EndFrame() override { m_HoldsPicture = true; }
 
 private:
     Image m_Picture;
+    Image m_Backdrop;
+    /// Where triangles go: the picture or the backdrop.
+    Image* m_Target = &m_Picture;
     PixelArea m_Area;
     bool m_HoldsPicture = false;
 };

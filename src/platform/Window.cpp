@@ -125,7 +125,10 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, Vec2 contentSize)
-    : m_Window(OpenWindow(title, contentSize), SDL_DestroyWindow), m_Canvas(OpenWindowCanvas(*m_Window)) {
+    : m_Window(OpenWindow(title, contentSize), SDL_DestroyWindow) {
+    WindowCanvas canvas = OpenWindowCanvas(*m_Window);
+    m_Canvas = std::move(canvas.canvas);
+    m_DrawingMethod = std::move(canvas.method);
     SDL_SetWindowMinimumSize(m_Window.get(), kSmallestSide, kSmallestSide);
     SDL_ShowWindow(m_Window.get());
 }

@@ -39,6 +39,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     Canvas& GetCanvas() const { return *m_Canvas; }
+    /// How the canvas draws, for people: which renderer and driver, and where it keeps the picture.
+    const std::string& DrawingMethod() const { return m_DrawingMethod; }
     void SetIcon(const Image& icon);
     /// Gives the window that size, or the largest of that shape that sits well on the desktop.
     void FitTo(Vec2 contentSize);
@@ -61,6 +63,7 @@ private:
     Video m_Video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
     std::unique_ptr<Canvas> m_Canvas;
+    std::string m_DrawingMethod;
     bool m_Minimised = false;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "platform/BackBufferCopy.h"
@@ -20,6 +21,16 @@ SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Which card, or which of the drivers that stand in for one, such as Mesa's llvmpipe on the processor. The
+// renderer's context is current.
+std::string GlRendererName() {
+    constexpr unsigned kRenderer = 0x1F01;
+    using GetString = const char* (*)(unsigned name);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString != nullptr ? getString(kRenderer) : nullptr;
+    return name != nullptr ? name : "an unknown driver";
 }
 
 SDL_Rect ToSdl(const PixelArea& area) {
@@ -59,10 +70,15 @@ public:
         : m_Renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {
         SDL_RendererInfo info;
         if (!m_Renderer || SDL_GetRendererInfo(Get(), &info) != 0) return;
-        if (std::string_view{info.name} == "opengl") m_BackBuffer = BackBufferCopy::For(window);
-        Log::Debug("Drawing with SDL's {} renderer, keeping the picture in {}", info.name,
-                   m_BackBuffer ? "the back buffer" : "a texture");
+        const std::string_view name{info.name};
+        if (name == "opengl") m_BackBuffer = BackBufferCopy::For(window);
+        m_Method = fmt::format("SDL's {} renderer", name);
+        if (name.starts_with("opengl")) m_Method += fmt::format(" on {}", GlRendererName());
+        m_Method +=
+            m_BackBuffer ? ", keeping the picture in the back buffer" : ", keeping the picture in a texture";
     }
+
+    const std::string& Method() const { return m_Method; }
 
     bool IsUsable() const {
         return m_Renderer && SDL_SetRenderDrawBlendMode(Get(), PremultipliedBlend()) == 0;
@@ -83,7 +99,8 @@ public:
     void BeginFrame() override {
         m_HeldSize = {};
         m_Areas.clear();
-        if (!m_BackBuffer && !SetPictureTexture()) Log::Error("Cannot keep the picture: {}", SDL_GetError());
+        if (!m_BackBuffer && (!FitTarget(m_Picture) || SDL_SetRenderTarget(Get(), m_Picture.get()) != 0))
+            Log::Error("Cannot keep the picture: {}", SDL_GetError());
     }
 
     void StartArea(const PixelArea& area) override {
@@ -93,6 +110,23 @@ public:
         SDL_RenderFillRect(Get(), &rect);
         m_Areas.push_back(area);
     }
+
+    void StartAreaOnBackdrop(const PixelArea& area) override {
+        const SDL_Rect rect = ToSdl(area);
+        SDL_RenderSetClipRect(Get(), &rect);
+        SDL_RenderCopy(Get(), m_Backdrop.get(), &rect, &rect);
+        m_Areas.push_back(area);
+    }
+
+    void BeginBackdrop() override {
+        if (!FitTarget(m_Backdrop) || SDL_SetRenderTarget(Get(), m_Backdrop.get()) != 0)
+            Log::Error("Cannot draw a backdrop: {}", SDL_GetError());
+        SDL_RenderSetClipRect(Get(), nullptr);
+        SDL_SetRenderDrawColor(Get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(Get());
+    }
+
+    void EndBackdrop() override { SDL_SetRenderTarget(Get(), m_BackBuffer ? nullptr : m_Picture.get()); }
 
     void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) override {
         SDL_Texture* source = static_cast<const CardTexture&>(texture).Get();
@@ -123,23 +157,27 @@ public:
 private:
     SDL_Renderer* Get() const { return m_Renderer.get(); }
 
-    bool SetPictureTexture() {
+    /// Makes a texture to draw in, of the canvas's size, unless it is one already. Copied pixel for pixel.
+    bool FitTarget(SdlTexture& texture) {
         const glm::ivec2 size{Size()};
         int width = 0;
         int height = 0;
-        if (!m_Picture || SDL_QueryTexture(m_Picture.get(), nullptr, nullptr, &width, &height) != 0 ||
-            width != size.x || height != size.y) {
-            m_Picture.reset(
-                SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-            if (!m_Picture) return false;
-            SDL_SetTextureBlendMode(m_Picture.get(), SDL_BLENDMODE_NONE);
-        }
-        return SDL_SetRenderTarget(Get(), m_Picture.get()) == 0;
+        if (texture && SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) == 0 &&
+            width == size.x && height == size.y)
+            return true;
+        texture.reset(
+            SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!texture) return false;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+        return true;
     }
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
+    std::string m_Method;
     std::unique_ptr<BackBufferCopy> m_BackBuffer;
     SdlTexture m_Picture{nullptr, SDL_DestroyTexture};
+    SdlTexture m_Backdrop{nullptr, SDL_DestroyTexture};
     std::vector<PixelArea> m_Areas;
     /// Of the picture that the canvas holds, or none.
     glm::ivec2 m_HeldSize{};
@@ -165,6 +203,11 @@ public:
         m_Areas.push_back(ToSdl(area));
     }
 
+    void StartAreaOnBackdrop(const PixelArea& area) override {
+        SoftwareCanvas::StartAreaOnBackdrop(area);
+        m_Areas.push_back(ToSdl(area));
+    }
+
     void EndFrame() override {
         const SdlSurface picture = ViewAsSurface(Picture());
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
@@ -182,14 +225,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Canvas> OpenWindowCanvas(SDL_Window& window) {
+WindowCanvas OpenWindowCanvas(SDL_Window& window) {
     // Left to itself, the allocator keeps the memory of every image that has been handed to the card.
     constexpr int kSmallestBlockGivenBack = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
 
-    if (auto canvas = std::make_unique<CardCanvas>(window); canvas->IsUsable()) return canvas;
-    Log::Warning("Drawing without the graphics card, which is slower: {}", SDL_GetError());
-    return std::make_unique<CopyingCanvas>(window);
+    WindowCanvas opened;
+    if (auto canvas = std::make_unique<CardCanvas>(window); canvas->IsUsable()) {
+        opened.method = canvas->Method();
+        opened.canvas = std::move(canvas);
+    } else {
+        Log::Warning("Drawing without the graphics card, which is slower: {}", SDL_GetError());
+        opened = {std::make_unique<CopyingCanvas>(window), "the game's own rasteriser, copied to the window"};
+    }
+    Log::Debug("Drawing with {}", opened.method);
+    return opened;
 }
 
 }  // namespace snackvolt

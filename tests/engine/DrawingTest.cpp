@@ -223,6 +223,26 @@ TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhereSomethingChanged) {
     }
 }
 
+TEST_F(DrawingTest, WhatMovesOnlyForLooksIsDrawnTwelveTimesASecond) {
+    GameObject& idle = AddSprite(Root(), "test_red").Object();
+    idle.ambient = true;
+    GameObject& other = AddSprite(Root(), "test_green", {50, 0}).Object();
+    renderer.DrawFrame();
+    int drawn = 0;
+    for (int frame = 1; frame <= Time::kFramesPerSecond; ++frame) {
+        idle.localPosition.x = frame % 2;
+        drawn += renderer.DrawFrame();
+    }
+    EXPECT_EQ(drawn, 12);
+
+    idle.localPosition.x += 1;
+    other.localPosition.y += 1;
+    EXPECT_TRUE(renderer.DrawFrame());
+    const Image partial = canvas.Picture();
+    renderer.Invalidate();
+    EXPECT_TRUE(Picture() == partial);
+}
+
 TEST_F(DrawingTest, ATextureIsLetGoOnlyWhenLongOutOfSight) {
     AddSprite(Root(), "test_green", {50, 0});
     SpriteRenderer& red = AddSprite(Root(), "test_red");

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    for (const auto& measurements : {FrameMeasurements(), ProcessMeasurements()})
+    for (const auto& measurements : {FrameMeasurements(), ProcessMeasurements(), WindowMeasurements()})
         std::ranges::for_each(measurements, Register);
     BudgetTable table;
     benchmark::RunSpecifiedBenchmarks(&table);

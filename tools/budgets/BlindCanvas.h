@@ -13,6 +13,9 @@ public:
     bool HoldsPicture() const override { return m_HasShown; }
     void BeginFrame() override {}
     void StartArea(const PixelArea&) override {}
+    void StartAreaOnBackdrop(const PixelArea&) override {}
+    void BeginBackdrop() override {}
+    void EndBackdrop() override {}
     void DrawTriangles(const Texture&, std::span<const CanvasVertex>) override {}
     void EndFrame() override { m_HasShown = true; }
 

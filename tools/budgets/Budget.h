@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/stage/Stage.h"
+
 namespace snackvolt {
 
 /// A figure that the game has to keep to.
@@ -28,5 +30,11 @@ struct Measurement {
 std::vector<Measurement> FrameMeasurements();
 /// Speed of play, launch and memory: ProcessMeasurements.cpp.
 std::vector<Measurement> ProcessMeasurements();
+/// What the game costs in a window without a graphics card: WindowMeasurements.cpp.
+std::vector<Measurement> WindowMeasurements();
+
+/// A plain stage whose goals ask for `count` pieces of each of four colours, so that every piece that bursts
+/// flies to the HUD: the most that a stage can ask of it.
+Stage StageWithColorGoals(int count);
 
 }  // namespace snackvolt

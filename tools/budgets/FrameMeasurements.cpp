@@ -60,19 +60,6 @@ private:
     int m_MostDrawCalls = 0;
 };
 
-/// Every piece that bursts flies to the HUD, which is the most that a stage can ask of it.
-Stage StageWithColorGoals(int count) {
-    Stage stage = PlainStage();
-    stage.missionType = MissionType::OrderN;
-    stage.isOrderNMission = true;
-    stage.isScoreMission = false;
-    stage.missionInfo.clear();
-    for (const MissionKind color :
-         {MissionKind::Red, MissionKind::Yellow, MissionKind::Green, MissionKind::Blue})
-        stage.missionInfo.push_back({MissionType::OrderN, color, count});
-    return stage;
-}
-
 std::vector<double> MeasureCascades() {
     FrameMeter meter;
     meter.Open(StageWithColorGoals(999));
@@ -150,6 +137,18 @@ std::vector<double> MeasureRest() {
 }
 
 }  // namespace
+
+Stage StageWithColorGoals(int count) {
+    Stage stage = PlainStage();
+    stage.missionType = MissionType::OrderN;
+    stage.isOrderNMission = true;
+    stage.isScoreMission = false;
+    stage.missionInfo.clear();
+    for (const MissionKind color :
+         {MissionKind::Red, MissionKind::Yellow, MissionKind::Green, MissionKind::Blue})
+        stage.missionInfo.push_back({MissionType::OrderN, color, count});
+    return stage;
+}
 
 std::vector<Measurement> FrameMeasurements() {
     const auto time = [](std::string_view name) { return Budget{name, "ms at p99", kFrameMilliseconds}; };

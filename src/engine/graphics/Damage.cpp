@@ -30,9 +30,16 @@ bool Damage::Piece::operator==(const Piece& other) const {
 void Damage::Reset(glm::ivec2 canvasSize) {
     m_CanvasSize = canvasSize;
     m_Areas.clear();
+    m_SharedBack = 0;
+    m_IsAmbient = true;
 }
 
 void Damage::AddWhole() {
+    m_Areas.assign(1, PixelArea{{0, 0}, m_CanvasSize});
+    m_IsAmbient = false;
+}
+
+void Damage::CoverWhole() {
     m_Areas.assign(1, PixelArea{{0, 0}, m_CanvasSize});
 }
 
@@ -42,6 +49,14 @@ bool Damage::IsWhole() const {
 
 void Damage::Add(const Rect& area) {
     AddArea(PixelArea::Around(area, m_CanvasSize));
+    m_IsAmbient = false;
+}
+
+void Damage::AddPiece(const Piece& piece) {
+    const PixelArea area = PixelArea::Around(piece.bounds, m_CanvasSize);
+    if (area.IsEmpty()) return;
+    m_IsAmbient = m_IsAmbient && piece.ambient;
+    AddArea(area);
 }
 
 void Damage::AddArea(PixelArea area) {
@@ -60,7 +75,7 @@ void Damage::AddArea(PixelArea area) {
     long long pixels = 0;
     for (const PixelArea& one : m_Areas)
         pixels += one.Pixels();
-    if (pixels > kMostShareInAreas * PixelArea{{0, 0}, m_CanvasSize}.Pixels()) AddWhole();
+    if (pixels > kMostShareInAreas * PixelArea{{0, 0}, m_CanvasSize}.Pixels()) CoverWhole();
 }
 
 void Damage::AddChanges(const DrawList& shown, const DrawList& next) {
@@ -73,6 +88,7 @@ void Damage::AddChanges(const DrawList& shown, const DrawList& next) {
         before = before.subspan(1);
         after = after.subspan(1);
     }
+    m_SharedBack = m_Shown.size() - before.size();
     while (!before.empty() && !after.empty() && before.back() == after.back()) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
@@ -80,7 +96,7 @@ void Damage::AddChanges(const DrawList& shown, const DrawList& next) {
     if (AddEdits(before, after)) return;
     for (const std::span<const Piece> pieces : {before, after}) {
         for (const Piece& piece : pieces)
-            Add(piece.bounds);
+            AddPiece(piece);
     }
 }
 
@@ -88,7 +104,7 @@ void Damage::Flatten(const DrawList& list, std::vector<Piece>& pieces) {
     pieces.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         for (const DrawList::Part& part : batch.parts)
-            pieces.push_back({batch.page, batch.VerticesOf(part), part.bounds});
+            pieces.push_back({batch.page, batch.VerticesOf(part), part.bounds, part.ambient});
     }
 }
 
@@ -141,7 +157,7 @@ bool Damage::AddEdits(std::span<const Piece> shown, std::span<const Piece> next)
             const bool takesOut = edit(before, diagonal, left).takesOut;
             diagonal += takesOut ? -1 : 1;
             const int x = before[at(diagonal)];
-            Add(takesOut ? shown[x].bounds : next[x - diagonal].bounds);
+            AddPiece(takesOut ? shown[x] : next[x - diagonal]);
         }
         return true;
     }

@@ -24,6 +24,10 @@ public:
     void AddChanges(const DrawList& shown, const DrawList& next);
 
     bool IsEmpty() const { return m_Areas.empty(); }
+    /// Nothing but parts that move only for looks has changed.
+    bool IsAmbient() const { return m_IsAmbient; }
+    /// How many parts at the back of both lists AddChanges found the same.
+    std::size_t SharedBack() const { return m_SharedBack; }
     bool IsWhole() const;
     /// They may overlap.
     std::span<const PixelArea> Areas() const { return m_Areas; }
@@ -34,16 +38,21 @@ private:
         const AtlasPage* page;
         std::span<const CanvasVertex> vertices;
         Rect bounds;
+        bool ambient;
 
         bool operator==(const Piece& other) const;
     };
 
     static void Flatten(const DrawList& list, std::vector<Piece>& pieces);
     void AddArea(PixelArea area);
+    void CoverWhole();
+    void AddPiece(const Piece& piece);
     bool AddEdits(std::span<const Piece> shown, std::span<const Piece> next);
 
     glm::ivec2 m_CanvasSize{};
     std::vector<PixelArea> m_Areas;
+    std::size_t m_SharedBack = 0;
+    bool m_IsAmbient = true;
     // Kept from frame to frame for their memory.
     std::vector<Piece> m_Shown;
     std::vector<Piece> m_Next;

@@ -12,10 +12,10 @@ bool DrawList::Batch::Overlaps(const Rect& area) const {
                                                 [&](const Part& part) { return part.bounds.Overlaps(area); });
 }
 
-void DrawList::Add(const AtlasPage& page, std::span<const CanvasVertex> vertices, Rect bounds) {
+void DrawList::Add(const AtlasPage& page, std::span<const CanvasVertex> vertices, Rect bounds, bool ambient) {
     Batch& batch = BatchFor(page, bounds);
     batch.parts.push_back({bounds, static_cast<std::uint32_t>(batch.vertices.size()),
-                           static_cast<std::uint32_t>(vertices.size())});
+                           static_cast<std::uint32_t>(vertices.size()), ambient});
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
 }

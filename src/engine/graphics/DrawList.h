@@ -20,6 +20,7 @@ public:
         Rect bounds;
         std::uint32_t first = 0;  ///< Of the batch's vertices.
         std::uint32_t count = 0;
+        bool ambient = false;  ///< Drawn by a graphic that moves only for looks.
     };
 
     /// One draw call.
@@ -37,7 +38,8 @@ public:
 
     void Clear() { m_Count = 0; }
     /// Adds triangles in front of everything so far. `bounds` must hold them all.
-    void Add(const AtlasPage& page, std::span<const CanvasVertex> vertices, Rect bounds);
+    void Add(const AtlasPage& page, std::span<const CanvasVertex> vertices, Rect bounds,
+             bool ambient = false);
 
     /// From back to front.
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_Count}; }

@@ -36,6 +36,7 @@ void Painter::Paint(const Graphic& graphic, const Placement& placement) {
     m_Clip = BoundsAfter(m_DesignToPixels, placement.clip);
     m_Zoom = placement.zoom;
     m_Opacity = placement.opacity;
+    m_Ambient = placement.ambient;
     SetColor(graphic.color);
     SetBlend(graphic.blend);
     graphic.Draw(*this);
@@ -105,7 +106,7 @@ Pixel Painter::Blended(Color color) const {
 }
 
 void Painter::Flush() {
-    if (!m_Vertices.empty()) m_List.Add(*m_Page, m_Vertices, m_Bounds);
+    if (!m_Vertices.empty()) m_List.Add(*m_Page, m_Vertices, m_Bounds, m_Ambient);
     m_Vertices.clear();
 }
 

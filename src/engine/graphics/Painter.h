@@ -57,6 +57,7 @@ private:
     Rect m_Clip;  ///< In pixels.
     float m_Zoom = 1;
     float m_Opacity = 1;
+    bool m_Ambient = false;
     Color m_Color;
     Blend m_Blend = Blend::Normal;
 

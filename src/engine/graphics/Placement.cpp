@@ -16,6 +16,7 @@ struct Surroundings {
     float z = 0;
     int depth = 0;
     Rect clip;
+    bool ambient = false;
 };
 
 /// False when the layer is out of sight.
@@ -40,7 +41,7 @@ Placement Place(Component& component, const Surroundings& here) {
     Affine toScreen = here.worldToScreen * here.toWorld;
     toScreen.xAxis /= here.zoom;
     toScreen.yAxis /= here.zoom;
-    return {&component, toScreen, here.zoom, here.opacity, here.clip, here.depth, here.z};
+    return {&component, toScreen, here.zoom, here.opacity, here.clip, here.depth, here.z, here.ambient};
 }
 
 void Collect(const GameObject& object, Surroundings here, Component::Role role,
@@ -48,6 +49,7 @@ void Collect(const GameObject& object, Surroundings here, Component::Role role,
     here.toWorld = here.toWorld * object.LocalToParent();
     here.opacity *= Clamp01(object.opacity);
     here.z += object.localPosition.z;
+    here.ambient = here.ambient || object.ambient;
 
     for (const auto& component : object.Components()) {
         const bool isLayer = component->GetRole() == Component::Role::Layer && component->IsLive();

@@ -18,6 +18,7 @@ struct Placement {
     Rect clip;
     int depth = 0;
     float z = 0;
+    bool ambient = false;
 
     /// Of two for which this is false both ways, the later in the hierarchy is in front.
     bool IsBehind(const Placement& other) const {

@@ -14,6 +14,10 @@ namespace {
 
 /// How often the pages of what a cover hides are asked for; the cache keeps them far longer.
 constexpr int kFramesBetweenWarmings = 30;
+/// Twelve drawings a second.
+constexpr int kFramesPerAmbientDrawing = 5;
+/// The drawn frames over which the back of the list must stay the same before it is drawn as a backdrop.
+constexpr int kFramesBeforeBackdrop = 30;
 
 bool Covers(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
@@ -51,8 +55,9 @@ bool Renderer::DrawFrame() {
     BuildDrawList();
     const bool glyphsMoved = UploadGlyphs();
     const Vec2 size = m_Canvas.Size();
+    const bool isNewPicture = m_Invalid || glyphsMoved || m_ShownSize != size || !m_Canvas.HoldsPicture();
     m_Damage.Reset(glm::ivec2{size});
-    if (m_Invalid || glyphsMoved || m_ShownSize != size || !m_Canvas.HoldsPicture())
+    if (isNewPicture)
         m_Damage.AddWhole();
     else
         m_Damage.AddChanges(m_Shown, m_List);
@@ -62,12 +67,21 @@ bool Renderer::DrawFrame() {
         TextureOf(*batch.page);
     KeepHiddenPagesWarm();
 
-    const bool changed = !m_Damage.IsEmpty();
+    // What moves only for looks is drawn at the pace of a drawn cartoon, which nobody who isn't watching it
+    // closely tells from the full one. So it costs a fraction, and anything else draws it along at once.
+    const bool isDue = !m_Damage.IsAmbient() || ++m_FramesSinceDrawing >= kFramesPerAmbientDrawing;
+    const bool changed = !m_Damage.IsEmpty() && isDue;
     if (changed) {
+        m_FramesSinceDrawing = 0;
         m_Canvas.BeginFrame();
+        FollowSteadyBack(isNewPicture);
         m_PixelsDrawn = 0;
         for (const PixelArea& area : m_Damage.Areas()) {
-            DrawArea(area);
+            if (m_BackdropParts > 0)
+                m_Canvas.StartAreaOnBackdrop(area);
+            else
+                m_Canvas.StartArea(area);
+            DrawParts(area, m_BackdropParts);
             m_PixelsDrawn += area.Pixels();
         }
         m_Canvas.EndFrame();
@@ -96,7 +110,11 @@ const DrawList& Renderer::BuildDrawList() {
 }
 
 Renderer::Statistics Renderer::GetStatistics() const {
-    return {static_cast<int>(m_List.Batches().size()), m_List.VertexCount(), m_FramesDrawn, m_PixelsDrawn,
+    return {static_cast<int>(m_List.Batches().size()),
+            m_List.VertexCount(),
+            m_FramesDrawn,
+            m_PixelsDrawn,
+            m_BackdropsDrawn,
             m_Textures.Bytes()};
 }
 
@@ -158,14 +176,45 @@ void Renderer::KeepHiddenPagesWarm() {
         TextureOf(*batch.page);
 }
 
-// Of each batch, only the parts that reach into the area.
-void Renderer::DrawArea(const PixelArea& area) {
-    m_Canvas.StartArea(area);
+// What moves lies mostly in front of a landscape and panels that stay as they are, which would be drawn again
+// under every area. So once the parts at the back of the list have stayed the same for a while, they are
+// drawn into the canvas's backdrop, and the areas start from that. A part of it that changes, or a new
+// picture, lets go of it.
+void Renderer::FollowSteadyBack(bool isNewPicture) {
+    const std::size_t steady = isNewPicture ? 0 : m_Damage.SharedBack();
+    if (steady < m_BackdropParts) m_BackdropParts = 0;
+    m_SteadyParts = m_FramesWatched == 0 ? steady : std::min(m_SteadyParts, steady);
+    if (++m_FramesWatched < kFramesBeforeBackdrop) return;
+    m_FramesWatched = 0;
+    if (m_SteadyParts <= m_BackdropParts) return;
+
+    m_BackdropParts = m_SteadyParts;
+    ++m_BackdropsDrawn;
+    m_Canvas.BeginBackdrop();
+    std::size_t first = 0;
     for (const DrawList::Batch& batch : m_List.Batches()) {
-        if (!area.Overlaps(batch.bounds)) continue;
+        const std::size_t count = std::min(batch.parts.size(), m_BackdropParts - first);
+        if (count == 0) break;
+        const DrawList::Part& last = batch.parts[count - 1];
+        m_Canvas.DrawTriangles(TextureOf(*batch.page),
+                               std::span{batch.vertices}.first(last.first + last.count));
+        first += count;
+    }
+    m_Canvas.EndBackdrop();
+}
+
+// Of each batch, only the parts that reach into the area.
+void Renderer::DrawParts(const PixelArea& area, std::size_t first) {
+    std::size_t index = 0;
+    for (const DrawList::Batch& batch : m_List.Batches()) {
+        const std::size_t end = index + batch.parts.size();
+        if (end <= first || !area.Overlaps(batch.bounds)) {
+            index = end;
+            continue;
+        }
         m_InArea.clear();
         for (const DrawList::Part& part : batch.parts) {
-            if (!area.Overlaps(part.bounds)) continue;
+            if (index++ < first || !area.Overlaps(part.bounds)) continue;
             const std::span<const CanvasVertex> vertices = batch.VerticesOf(part);
             m_InArea.insert(m_InArea.end(), vertices.begin(), vertices.end());
         }

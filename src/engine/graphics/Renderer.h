@@ -23,6 +23,7 @@ public:
         int vertices = 0;
         int framesDrawn = 0;
         long long pixelsDrawn = 0;  ///< Those that the last frame drawn made again.
+        int backdropsDrawn = 0;
         std::size_t textureBytes = 0;
     };
 
@@ -42,7 +43,9 @@ private:
     void SortPlacements();
     void PaintScene();
     void KeepHiddenPagesWarm();
-    void DrawArea(const PixelArea& area);
+    void FollowSteadyBack(bool isNewPicture);
+    /// Draws the parts from `first` on that reach into the area.
+    void DrawParts(const PixelArea& area, std::size_t first);
     bool UploadGlyphs();
     const Texture& TextureOf(const AtlasPage& page);
 
@@ -65,7 +68,14 @@ private:
     Vec2 m_ShownSize{};
     float m_PixelsPerUnit = 1;
     int m_FramesDrawn = 0;
+    int m_FramesSinceDrawing = 0;
     int m_FramesToWarming = 0;
+    /// How many parts of the list, from the back, the canvas's backdrop shows.
+    std::size_t m_BackdropParts = 0;
+    /// The fewest parts at the back that have stayed the same, in the frames drawn since the last look.
+    std::size_t m_SteadyParts = 0;
+    int m_FramesWatched = 0;
+    int m_BackdropsDrawn = 0;
     long long m_PixelsDrawn = 0;
     bool m_Invalid = true;
 };

@@ -80,6 +80,7 @@ GameObject& AddChef(GameObject& parent, Mood mood, Vec2 feet, float scale) {
     SpriteRenderer& figure = AddSprite(chef, sprite);
     figure.pivot = {0.5f, 0.03f};
     GameObject& body = figure.Object();
+    body.ambient = true;
     body.Add<Animator>().AddState(
         "Idle",
         AnimationClip{period}

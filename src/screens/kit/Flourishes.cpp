@@ -28,6 +28,7 @@ GameObject& AddRays(GameObject& parent, Vec2 position, float diameter, Color col
     SpriteRenderer& rays = AddSprite(parent, "ui_rays", position, Vec2{diameter});
     rays.color = color;
     rays.Object().Add<Rotate>().Speed = -18;
+    rays.Object().ambient = true;
     return rays.Object();
 }
 
@@ -36,18 +37,20 @@ void AddGlow(GameObject& parent, Vec2 position, float diameter) {
 }
 
 ParticleSystem& AddTwinkles(GameObject& parent, Vec2 position, Vec2 area) {
-    return AddParticles(parent, position,
-                        {.sheet = {"ui_sparkle"},
-                         .count = 7,
-                         .duration = 2.4f,
-                         .loop = true,
-                         .playOnEnable = true,
-                         .lifetime = {0.6f, 1},
-                         .area = area,
-                         .size = {20, 42},
-                         .spin = {-60, 60},
-                         .fadeIn = 0.4f,
-                         .fadeOut = 0.5f});
+    ParticleSystem& twinkles = AddParticles(parent, position,
+                                            {.sheet = {"ui_sparkle"},
+                                             .count = 7,
+                                             .duration = 2.4f,
+                                             .loop = true,
+                                             .playOnEnable = true,
+                                             .lifetime = {0.6f, 1},
+                                             .area = area,
+                                             .size = {20, 42},
+                                             .spin = {-60, 60},
+                                             .fadeIn = 0.4f,
+                                             .fadeOut = 0.5f});
+    twinkles.Object().ambient = true;
+    return twinkles;
 }
 
 ParticleSystem& AddStarBurst(GameObject& parent, Vec2 position) {
@@ -83,6 +86,7 @@ ParticleSystem& AddConfetti(GameObject& parent, Vec2 position) {
 }
 
 void Bob(GameObject& object, float height) {
+    object.ambient = true;
     const float low = object.localPosition.y - height;
     const float high = object.localPosition.y + height;
     object.Add<Animator>().AddState("Bob",
@@ -90,6 +94,7 @@ void Bob(GameObject& object, float height) {
 }
 
 void Pulse(GameObject& object, float growth) {
+    object.ambient = true;
     const float rest = object.localScale.x;
     object.Add<Animator>().AddState(
         "Pulse",

@@ -6,6 +6,8 @@
 
 namespace snackvolt::Kit {
 
+// The rays, the twinkles, a bob and a pulse only dress the screen, so their objects are `ambient`.
+
 /// Slowly turning rays of light.
 GameObject& AddRays(GameObject& parent, Vec2 position, float diameter, Color color = kSunlight);
 /// A soft pool of light, for a picture to stand in.

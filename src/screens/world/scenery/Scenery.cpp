@@ -196,12 +196,14 @@ private:
 
         if (turn % 3 == 1) {
             GameObject& clouds = m_Root.AddInactiveChild("Clouds", {-150, apex.y - 150}, kCloudZ);
+            clouds.ambient = true;
             ViewCuller::Instance().Watch(clouds, 0, 2.5f * kOverhang, BuildClouds);
         }
     }
 
     void AddOrnament(Vec2 position, ViewCuller::Builder build) {
         GameObject& object = m_Root.AddInactiveChild("Ornament", position, kOrnamentZ);
+        object.ambient = true;
         ViewCuller::Instance().Watch(object, -kOverhang, kOverhang, std::move(build));
     }
 
