@@ -1,6 +1,8 @@
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sched.h>
@@ -9,6 +11,8 @@
 #include "app/WindowLoop.h"
 #include "budgets/Budget.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "harness/HeadlessGame.h"
 #include "harness/StagePlayer.h"
 #include "harness/bot/Bot.h"
@@ -137,17 +141,33 @@ std::vector<double> MeasureWorldMap() {
     return {meter.Measure().shareOfACore};
 }
 
-// The bot moves as soon as the board waits, so something is always falling or bursting.
+// The bot moves as soon as the board waits, so something is always falling or bursting. Its press, slide and
+// release go to the frames that the loop runs, one each, as a player's would.
 std::vector<double> MeasureCascades() {
+    using enum InputEvent::Kind;
     WindowMeter meter{kHeldCores};
     Player::PutAwayRewardScreens();
     Stage stage = StageWithColorGoals(999);
     stage.limit_Move = 999;
     Player::OpenStage(stage);
     Bot bot{1};
+    std::deque<InputEvent> drag;
+    std::int64_t lastFrame = -1;
     return {meter
-                .Measure([&bot] {
-                    if (MatchManager::Instance().IsWaitingForMove()) bot.Move();
+                .Measure([&] {
+                    // One event to a frame.
+                    if (std::exchange(lastFrame, Time::Frame()) == Time::Frame()) return;
+                    if (!drag.empty()) {
+                        Input::Current().Push(drag.front());
+                        drag.pop_front();
+                    } else if (MatchManager::Instance().IsWaitingForMove()) {
+                        const std::optional<Swap> swap = bot.ChooseSwap();
+                        if (!swap) throw std::runtime_error("The bot found no move");
+                        const Vec2 to = Player::PointOf(swap->to);
+                        drag = {{.kind = PointerDown, .position = Player::PointOf(swap->from)},
+                                {.kind = PointerMove, .position = to},
+                                {.kind = PointerUp, .position = to}};
+                    }
                 })
                 .framesShown};
 }
