@@ -36,9 +36,12 @@ void WindowLoop::RunUntil(RealClock::time_point end) {
         if (m_Window.IsMinimised()) SleepWhileMinimised();
         const int steps = RunDueSteps();
         FollowDesignSize();
-        m_Statistics.steps += steps;
-        m_Statistics.framesShown += steps > 0;
-        m_Statistics.framesDrawn += m_Renderer.DrawFrame();
+        // A loop that wakes early has no new frame to show.
+        if (steps > 0) {
+            m_Statistics.steps += steps;
+            ++m_Statistics.framesShown;
+            m_Statistics.framesDrawn += m_Renderer.DrawFrame();
+        }
         std::this_thread::sleep_until(std::min(m_NextStep, end));
     }
 }
