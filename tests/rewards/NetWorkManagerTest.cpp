@@ -400,6 +400,15 @@ TEST_F(NetWorkManagerTest, ACouponAcceptedJustBeforeAKillOrAskedJustBeforeOneIsP
     }
 }
 
+TEST_F(NetWorkManagerTest, ATestMailCarriesItsGiftAsAText) {
+    Network().requestSendMail();
+    ASSERT_TRUE(Player::WaitUntil([] { return !KelTolveRest::Instance().IsBusy(); }));
+    EXPECT_THAT(
+        Calls("sendMail"),
+        ElementsAre(R"(sendMail {"senderName":"user2","reciverId":"user1","message":"send mail test!!!!",)"
+                    R"("confirmation":null,"item":"{\"type\":3,\"grade\":0,\"value\":100000}"})"));
+}
+
 TEST_F(NetWorkManagerTest, ACouponThatTheServerHungUpOnIsAskedAgainAtTheNextLaunch) {
     for (const RestReply& noAnswer : {RestReply{"", Kind::HangUp}, RestReply{"", Kind::Raw}}) {
         service.couponUsed = false;
