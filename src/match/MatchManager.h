@@ -157,8 +157,9 @@ public:
     void ComboText();
     /// The cascade feeds itself, as one of very few colours does. The spawns then hold back until it rests.
     bool IsRunawayCascade() const;
-    /// Once a runaway cascade rests with its spawns held back, fills every gap where it is, in the stage's
-    /// colours and without a match where that can be had. False when there was nothing to fill.
+    /// Once a runaway cascade rests with its spawns held back, fills the gaps that they would have filled,
+    /// where they are, in the stage's colours and without a match. A gap that every colour of the stage's
+    /// would match stays empty until the next turn. False when the cascade can end.
     bool FillRunawayGaps();
     void AddAppearColor();
     /// Turns the moves that are left into points, and ends in GameClear.

@@ -41,17 +41,32 @@ bool RecolorMatches(const BoardList& cells, int passes) {
     return false;
 }
 
-/// The first colour from outside the stage's that keeps the cell's piece out of a match, if there is one.
-void TakeOutsideColor(const Board& cell) {
-    const std::vector<ColorType>& stage = MatchManager::Instance().m_AppearColor;
-    const ColorType own = cell.m_Item->m_Color;
-    for (int number = 1; number <= MatchDefine::MaxColor; ++number) {
-        const auto color = static_cast<ColorType>(number);
-        if (std::ranges::count(stage, color) > 0) continue;
-        cell.m_Item->SetColor(color);
-        if (!cell.FormsMatch()) return;
+/// A piece that comes to `from` can go on to `cell`: straight on, through a warp, or sideways.
+bool CanPassOn(const Board& from, const Board& cell) {
+    return cell.RealDrop() == &from || std::ranges::count(cell.Drops(), &from) > 0 ||
+           cell.DropLeft() == &from || cell.DropRight() == &from;
+}
+
+/// The empty cells that the held spawns would have filled: all that the held cells lead to, over holes and
+/// through pieces that would have moved on. Cells that no spawn reaches stay empty, as in any cascade.
+BoardList HeldGaps(const BoardList& board) {
+    BoardList reached;
+    BoardList next;
+    for (Board* cell : board) {
+        if (std::exchange(cell->m_SpawnHeld, false)) next.push_back(cell);
     }
-    cell.m_Item->SetColor(own);
+    while (!next.empty()) {
+        Board* from = next.back();
+        next.pop_back();
+        if (std::ranges::count(reached, from) > 0) continue;
+        reached.push_back(from);
+        if (!from->IsHole() && !from->IsNowItemEmpty() && !from->IsNowItemDrop()) continue;
+        for (Board* cell : board) {
+            if (CanPassOn(*from, *cell)) next.push_back(cell);
+        }
+    }
+    std::erase_if(reached, [](const Board* cell) { return !cell->IsNowItemEmpty(); });
+    return reached;
 }
 
 }  // namespace
@@ -95,30 +110,43 @@ bool MatchManager::IsRunawayCascade() const {
 }
 
 bool MatchManager::FillRunawayGaps() {
-    bool held = false;
-    for (Board* cell : m_ListBoard)
-        held = std::exchange(cell->m_SpawnHeld, false) || held;
-    if (!held) return false;
-
-    // At rest nothing can reach the gaps that are left, not even sideways.
-    BoardList gaps;
-    for (Board* cell : m_ListBoard) {
-        if (cell->IsNowItemEmpty()) gaps.push_back(cell);
-    }
+    // At rest nothing can reach these gaps any more, not even sideways.
+    const BoardList gaps = HeldGaps(m_ListBoard);
+    if (gaps.empty()) return false;
     for (Board* cell : gaps)
         cell->GenItem(ItemType::Normal, ColorType::Rnd)->PlayCreateAnim();
     // The new pieces change first, for none has been seen yet; where they alone can't be helped, the plain
-    // pieces around them give way too.
-    if (!RecolorMatches(gaps, kGapRecolorPasses) && !RecolorMatches(m_ListBoard, kBoardRecolorPasses)) {
-        // Only where no colour of the stage's keeps a piece out of a match, as among eaters of both colours,
-        // does it take another; or the gap would be filled and emptied for ever.
+    // pieces around them may give way, but only all together.
+    if (!RecolorMatches(gaps, kGapRecolorPasses)) {
+        std::vector<std::pair<const Board*, ColorType>> before;
         for (const Board* cell : m_ListBoard) {
-            if (cell->Holds(ItemType::Normal) && cell->FormsMatch()) TakeOutsideColor(*cell);
+            if (cell->Holds(ItemType::Normal)) before.emplace_back(cell, cell->m_Item->m_Color);
+        }
+        if (!RecolorMatches(m_ListBoard, kBoardRecolorPasses)) {
+            for (const auto& [cell, color] : before)
+                cell->m_Item->SetColor(color);
         }
     }
-    for (Board* cell : m_ListBoard)
-        cell->m_MatchingCheck = cell->m_MatchingCheck || cell->FormsMatch();
-    return !gaps.empty();
+    // Where no colour of the stage's keeps the new piece out of a match, as among eaters of both colours, the
+    // gap waits for the next turn's spawns; a piece there would only be filled in and burst for ever. So do
+    // the new pieces that would fall into it.
+    for (bool emptied = true; emptied;) {
+        emptied = false;
+        for (Board* cell : gaps) {
+            if (!cell->IsItemExist()) continue;
+            const bool falls = std::ranges::any_of(
+                gaps, [cell](const Board* gap) { return !gap->IsItemExist() && CanPassOn(*cell, *gap); });
+            if (!falls && !cell->FormsMatch()) continue;
+            cell->ItemDestroy();
+            emptied = true;
+        }
+    }
+    bool filled = false;
+    for (Board* cell : gaps) {
+        cell->m_MatchingCheck = cell->IsItemExist();
+        filled = filled || cell->IsItemExist();
+    }
+    return filled;
 }
 
 void MatchManager::AddAppearColor() {

@@ -48,6 +48,37 @@ TEST_F(ShuffleTest, EveryTurnSettlesHoweverFewTheColoursAndKeepsToThem) {
     }
 }
 
+TEST_F(ShuffleTest, ARunawayCascadeFillsWhatItsSpawnsWouldHaveFilledInTheStagesColoursAndNoMore) {
+    // Red and yellow only. Nothing reaches the bottom row, under the fixed blocks.
+    Stage stage = WithSpawns(IslandFrom({"RRyR", "XXXX", "_yRy"}));
+    stage.appearColor = {true, true, false, false, false, false};
+    Start(stage);
+    Match().ComboCnt = 100;
+    Play({{2, 0}, {3, 0}});
+
+    EXPECT_EQ(Gaps(4, 3), (Picture{"....", "....", "o..."}));
+    EXPECT_FALSE(HasStandingMatch());
+    for (int x = 0; x < 4; ++x) {
+        const ColorType color = At({x, 0}).m_Item->m_Color;
+        EXPECT_TRUE(color == ColorType::RED || color == ColorType::YELLOW) << x;
+    }
+}
+
+TEST_F(ShuffleTest, ARunawayCascadeLeavesAGapThatEveryColourWouldMatchForTheNextTurn) {
+    // Between the yellow and the red eaters each colour of the stage's lines up, and whatever stood above the
+    // gap would fall into it.
+    Stage stage = WithSpawns(
+        IslandFrom({"X X G X X", "X X R X X", "X X G X X", "y:VurevAzu y:VurevAzu G R:VurevAzu R:VurevAzu"}));
+    stage.appearColor = {true, true, false, false, false, false};
+    Start(stage);
+    Match().ComboCnt = 100;
+    Play({{2, 0}, {2, 1}});
+
+    EXPECT_EQ(Gaps(5, 4), (Picture{"..o..", "..o..", "..o..", "..o.."}))
+        << testing::PrintToString(Look(5, 4));
+    EXPECT_FALSE(HasStandingMatch());
+}
+
 TEST_F(ShuffleTest, ABoardThatCannotBeMadePlayableIsLost) {
     for (const Stage& stage : {RandomBoard(1), IslandFrom({"??", "??"})}) {
         Screens().popups.clear();
