@@ -37,7 +37,7 @@ void WaitStep::Step_Play() {
 void WaitStep::Step_Process() {
     // Pulsing pieces would stand out of the darkness while the player aims a booster, and hide what is aimed
     // at. The hint comes back after the usual idle time once the aim is given up.
-    if (MatchMgr.m_TouchState != TouchState::Switching) {
+    if (MatchMgr.m_TouchState == TouchState::CashItemUse) {
         hinttime = 0;
         if (MatchMgr.m_HintOffer) MatchMgr.HintInit();
     } else if (!MatchMgr.m_IsFocus) {
