@@ -17,6 +17,9 @@ constexpr std::uint64_t kOwnStream = 0xB07B07B07B07B07;
 constexpr float kMisjudgement = 0.15f;
 /// A match far down its column moves more pieces, and so starts more cascades.
 constexpr float kWorthOfDepth = 0.25f;
+/// Jumps cost no move, and where few colours keep the eaters fed they could go on for ever; after this many
+/// in a row a person makes a move instead, as long as there is one.
+constexpr int kMostJumpsInARow = 10;
 
 /// The best of the moves that it is shown.
 class Choice {
@@ -97,9 +100,16 @@ std::optional<Swap> Bot::ChooseJump() {
 
 void Bot::Move() {
     Player::SkipTutorial();
-    const std::optional<Swap> jump = ChooseJump();
-    const std::optional<Swap> move = jump ? jump : ChooseSwap();
+    std::optional<Swap> jump = ChooseJump();
+    std::optional<Swap> move = jump;
+    if (!jump || m_JumpsInARow >= kMostJumpsInARow) {
+        if (const std::optional<Swap> swap = ChooseSwap()) {
+            jump.reset();
+            move = swap;
+        }
+    }
     if (!move) throw PlayError("The board waits for a move, and there is none");
+    m_JumpsInARow = jump ? m_JumpsInARow + 1 : 0;
 
     AwaitClearWay(*move);
     if (jump) {

@@ -17,14 +17,16 @@ public:
 
     /// The swap that it would make now; nothing when there is none.
     std::optional<Swap> ChooseSwap();
-    /// Sends a full VurevAzu off, which costs no move, or else swaps. The board must be waiting for a move,
-    /// and has only begun to answer. Throws PlayError when there is no move or the game doesn't take it.
+    /// Sends a full VurevAzu off, which costs no move, or else swaps; after a long run of jumps it swaps if
+    /// it can. The board must be waiting for a move, and has only begun to answer. Throws PlayError when
+    /// there is no move or the game doesn't take it.
     void Move();
 
 private:
     std::optional<Swap> ChooseJump();
 
     Random m_Random;
+    int m_JumpsInARow = 0;
 };
 
 }  // namespace snackvolt
