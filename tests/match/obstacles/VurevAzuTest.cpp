@@ -63,6 +63,15 @@ TEST_F(VurevAzuTest, ItDoesNotLandOnFoodOrItsOwnKindAndATapOnAFullOneLetsItGo) {
     EXPECT_EQ(TimesPlayed("vurevazu_jump"), 0);
 }
 
+TEST_F(VurevAzuTest, TheHintGoesOnPulsingWhileAFullOneIsPickedUp) {
+    StartStill(StageFrom({}));
+    Fill({0, 0});
+    Tap({0, 0});
+    ASSERT_EQ(Match().m_TouchState, TouchState::VurevAzuDrop);
+    Player::Wait(5.5);
+    EXPECT_TRUE(Match().m_HintOffer);
+}
+
 TEST_F(VurevAzuTest, AStageThatEndsInMidJumpLeavesNothingBehindForTheNext) {
     for (const double seconds : {0.5, 1.1}) {
         StartStill(StageFrom({}));
