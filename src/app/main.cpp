@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "app/LaunchFailure.h"
 #include "app/WindowLoop.h"
 #include "editor/EditorScene.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/Window.h"
 
 using namespace snackvolt;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         RunInWindow(game.GetEngine(), window);
         return 0;
     } catch (const std::exception& failure) {
-        Log::Error("{}", failure.what());
+        ReportLaunchFailure(failure, options.devices.resourceFolder);
         return 1;
     }
 }

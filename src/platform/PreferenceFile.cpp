@@ -23,24 +23,30 @@ constexpr int kBusyMilliseconds = 50;
 
 class DatabaseError : public FileError {
 public:
-    explicit DatabaseError(sqlite3* database)
-        : FileError(MessageOf(database)), m_Code(sqlite3_errcode(database)) {}
-    DatabaseError(const std::string& message, int code) : FileError(message), m_Code(code) {}
+    /// `lastSystemError` is errno after the call, for when SQLite didn't keep the system's reason.
+    explicit DatabaseError(sqlite3* database, int lastSystemError = 0)
+        : DatabaseError(
+              sqlite3_errmsg(database), sqlite3_errcode(database),
+              sqlite3_system_errno(database) != 0 ? sqlite3_system_errno(database) : lastSystemError) {}
+    // SQLite says "disk I/O error" for a disk that filled up as the log was made; the system says why.
+    DatabaseError(const std::string& message, int code, int systemError = 0)
+        : FileError(systemError == 0 ? message : fmt::format("{} ({})", message, std::strerror(systemError))),
+          m_Code(code),
+          m_SystemError(systemError) {}
 
     /// Whether the fault is in the file's contents, and not in the disk or the permissions.
     bool IsDamage() const {
         return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB || m_Code == SQLITE_ERROR;
     }
-
-private:
-    // SQLite says "disk I/O error" for a disk that filled up as the log was made; the system says why.
-    static std::string MessageOf(sqlite3* database) {
-        const int number = sqlite3_system_errno(database);
-        if (number == 0) return sqlite3_errmsg(database);
-        return fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(number));
+    /// Whether there was no room for what was written: a full disk, a quota or a limit on file size.
+    bool IsDiskFull() const {
+        return m_Code == SQLITE_FULL || m_SystemError == ENOSPC || m_SystemError == EFBIG ||
+               m_SystemError == EDQUOT;
     }
 
+private:
     int m_Code;
+    int m_SystemError;
 };
 
 class Statement {
@@ -59,9 +65,12 @@ public:
     void Bind(int index, int number) { sqlite3_bind_int(Get(), index, number); }
     void Bind(int index, float number) { sqlite3_bind_double(Get(), index, number); }
 
+    // A failed write to the log can leave SQLite without the system's reason, but the reason is still in
+    // errno, which only a failing call changes.
     bool NextRow() {
+        errno = 0;
         const int result = sqlite3_step(Get());
-        if (result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError{m_Database};
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError{m_Database, errno};
         return result == SQLITE_ROW;
     }
 
@@ -101,25 +110,38 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_Statement{nullptr, sqlite3_finalize};
 };
 
-/// The lock goes with the process, so a crash never leaves the folder locked.
+/// The lock goes with the process, so a crash never leaves the folder locked. A folder that can't be locked
+/// is refused: two copies on one save would each overwrite what the other has won.
 FileDescriptor LockFolder(const std::string& folder) {
+    using enum DataFolderError::Reason;
     FileDescriptor lock{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (lock.IsOpen() && flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw FileError{folder + ": another copy of the game is using this data folder"};
-    return lock;
+    if (!lock.IsOpen())
+        throw DataFolderError{CantLock, fmt::format("{}: the data folder can't be opened to lock it: {}",
+                                                    folder, std::strerror(errno))};
+    if (flock(lock.Number(), LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno == EWOULDBLOCK)
+        throw DataFolderError{InUse, folder + ": another copy of the game is using this data folder"};
+    throw DataFolderError{
+        CantLock, fmt::format("{}: the data folder can't be locked: {}", folder, std::strerror(errno))};
 }
 
-void WarnOfNoSaving(std::string_view reason) {
+void WarnOfNoSaving(std::string_view reason, std::vector<SaveNews>& news) {
     Log::Warning("Progress will not be saved: {}", reason);
+    news.push_back({.kind = SaveNews::Kind::NotSaving, .reason = std::string{reason}});
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
 }
 
 }  // namespace
 
-std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& folder, PreferenceValues& values) {
+std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& folder, PreferenceValues& values,
+                                                     std::vector<SaveNews>& news) {
     try {
         Files::MakeFolders(folder);
     } catch (const FileError& error) {
-        WarnOfNoSaving(error.what());
+        WarnOfNoSaving(error.what(), news);
         return nullptr;
     }
 
@@ -129,12 +151,13 @@ std::unique_ptr<PreferenceFile> PreferenceFile::Open(const std::string& folder, 
             values = file->Load();
         } catch (const DatabaseError& error) {
             if (!error.IsDamage()) throw;
-            file->SetAside();
+            news.push_back(
+                {.kind = SaveNews::Kind::SetAside, .file = file->SetAside(), .reason = error.what()});
             values = file->Load();
         }
         return file;
     } catch (const FileError& error) {
-        WarnOfNoSaving(fmt::format("{}: {}", file->m_Path, error.what()));
+        WarnOfNoSaving(fmt::format("{}: {}", file->m_Path, error.what()), news);
         values = file->LoadWithoutWriting();
         return nullptr;
     }
@@ -198,18 +221,37 @@ PreferenceValues PreferenceFile::ReadRows() {
     return values;
 }
 
-void PreferenceFile::SetAside() {
-    m_Database.reset();
-    std::string aside;
-    for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", m_Path, number);
+std::string PreferenceFile::FreeName(std::string_view label) const {
+    std::string name;
+    for (int number = 1; name.empty() || Files::Exists(name); ++number)
+        name = fmt::format("{}.{}-{}", m_Path, label, number);
+    return name;
+}
 
+std::string PreferenceFile::SetAside() {
+    m_Database.reset();
+    const std::string aside = FreeName("damaged");
     if (std::rename(m_Path.c_str(), aside.c_str()) != 0)
         throw FileError{fmt::format("it is damaged and can't be set aside: {}", std::strerror(errno))};
     for (const char* companion : {"-wal", "-shm", "-journal"})
         std::rename((m_Path + companion).c_str(), (aside + companion).c_str());
     Log::Error("The saved game in {} can't be read. It is kept as {}, and a new one is begun.", m_Path,
                aside);
+    return NameOf(aside);
+}
+
+// Through SQLite, which copies what the log holds too and leaves the file as it is.
+std::string PreferenceFile::KeepCopy(std::string_view label) {
+    const std::string copy = FreeName(label);
+    Statement vacuum{m_Database.get(), "VACUUM INTO ?"};
+    vacuum.Bind(1, copy);
+    try {
+        vacuum.Run();
+    } catch (const DatabaseError& error) {
+        std::remove(copy.c_str());
+        throw FileError{fmt::format("{}: {}", copy, error.what())};
+    }
+    return NameOf(copy);
 }
 
 void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys& changed) {
@@ -228,16 +270,20 @@ void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys&
         }
         Statement{database, "COMMIT"}.Run();
     } catch (const DatabaseError& error) {
+        const bool isDiskFull = error.IsDiskFull();
         // SQLite rolls back by itself after some errors, in which case this does no harm.
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw FileError{fmt::format("{}: {}", m_Path, error.what())};
+        throw WriteError{fmt::format("{}: {}", m_Path, error.what()), isDiskFull};
     }
 }
 
 void PreferenceFile::Flush() {
     sqlite3* database = m_Database.get();
-    if (sqlite3_wal_checkpoint(database, nullptr) != SQLITE_OK)
-        throw FileError{fmt::format("{}: {}", m_Path, sqlite3_errmsg(database))};
+    errno = 0;
+    if (sqlite3_wal_checkpoint(database, nullptr) != SQLITE_OK) {
+        const DatabaseError error{database, errno};
+        throw WriteError{fmt::format("{}: {}", m_Path, error.what()), error.IsDiskFull()};
+    }
 }
 
 }  // namespace snackvolt

@@ -17,7 +17,7 @@ constexpr int kCommitsBetweenRetries = 60;
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::string& folder)
-    : m_File(PreferenceFile::Open(folder, m_Values)) {}
+    : m_File(PreferenceFile::Open(folder, m_Values, m_News)) {}
 
 PreferenceStore::~PreferenceStore() {
     // An exception may have cut a frame short, and half a frame must not be saved.
@@ -104,15 +104,36 @@ bool PreferenceStore::WriteChanges() {
         m_Changed.clear();
         if (m_WantsFlush) m_File->Flush();
         m_WantsFlush = false;
-    } catch (const FileError& error) {
-        if (!m_IsFailing) Log::Error("Progress can't be saved, and will be tried again: {}", error.what());
+    } catch (const WriteError& error) {
+        if (!m_IsFailing) {
+            Log::Error("Progress can't be saved, and will be tried again: {}", error.what());
+            using enum SaveNews::Kind;
+            m_News.push_back({.kind = error.IsDiskFull() ? DiskFull : WriteFailed, .reason = error.what()});
+        }
         m_IsFailing = true;
         m_CommitsUntilRetry = kCommitsBetweenRetries;
         return false;
     }
-    if (m_IsFailing) Log::Warning("Progress is being saved again.");
+    if (m_IsFailing) {
+        Log::Warning("Progress is being saved again.");
+        m_News.push_back({.kind = SaveNews::Kind::SavingAgain});
+    }
     m_IsFailing = false;
     return true;
+}
+
+void PreferenceStore::ReportBadValue(std::string_view key, std::string_view name) {
+    if (!m_BadKeys.emplace(key).second) return;
+    Log::Error("The saved value of {} fails its check, and the game reads it as absent.", name);
+    if (!m_File || m_HasKeptCopy) return;
+    m_HasKeptCopy = true;
+    try {
+        const std::string copy = m_File->KeepCopy("altered");
+        Log::Warning("The saved game as it was is kept as {}.", copy);
+        m_News.push_back({.kind = SaveNews::Kind::CopyKept, .file = copy});
+    } catch (const FileError& error) {
+        Log::Error("The saved game can't be copied before it changes: {}", error.what());
+    }
 }
 
 }  // namespace snackvolt

@@ -41,6 +41,7 @@ TEST_F(EncryptedStore, MatchesKnownAnswers) {
     EXPECT_EQ(Prefs::GetString("Note"), "달콤 sweet");
     EXPECT_EQ(Prefs::GetString("BestStartData", "none"), "none");
 
+    log.ExpectError("The saved value of MyGold fails its check");
     Settings::Current().preferences.valuePhrase += "x";
     EXPECT_EQ(Prefs::GetInt("MyGold", -1), -1);
 }
@@ -54,6 +55,9 @@ TEST_F(EncryptedStore, ReadsAnEditedValueAsAbsent) {
         devices.prefs->SetString(kGoldName, edited);
         EXPECT_EQ(Prefs::GetInt("MyGold", -1), -1) << edited;
     }
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::HasSubstr("The saved value of MyGold fails its check")))
+        << "once for each key";
 }
 
 TEST_F(EncryptedStore, ReadsAValueOfAnotherTypeAsTheDefault) {
@@ -132,11 +136,11 @@ TEST_F(Save, StageRecordsAreStoredOnlyWhenTheyChange) {
                                          R"("TotalClearCnt":0,"TotalFailCnt":0})");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
+    log.ExpectError("error Load Data!!!!!!!!!!!!!!SSD_3");
     Prefs::SetString("SSD_3", "{oops");
     EXPECT_EQ(Data().SSD_GetData(3), SSD{});
-    EXPECT_TRUE(log.Contains("error Load Data!!!!!!!!!!!!!!SSD_3"));
+    log.ExpectError("Save : ");
     Data().SSD_Save(10001, {});
-    EXPECT_TRUE(log.Contains("Save : "));
 }
 
 TEST_F(Save, ABackupRestoresEverything) {

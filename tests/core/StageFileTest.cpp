@@ -101,6 +101,11 @@ TEST_F(StageFile, MayBeSparseAndOdd) {
     stage.CreateGravity();
     EXPECT_EQ(stage.DropDirs.at(0), (std::vector{DROP_DIR::U, DROP_DIR::L}));
     EXPECT_EQ(stage.DropDirs.at(80), std::vector{DROP_DIR::U});
+
+    // Mystery boxes can leave more bread than the board starts with.
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Bread, 5}};
+    stage.MysterySpawnLine[4] = true;
+    EXPECT_NO_THROW(ValidateStage(stage));
 }
 
 TEST_F(StageFile, ThatIsMalformedIsRefusedByFileAndField) {
@@ -156,6 +161,21 @@ TEST_F(StageFile, ThatCannotBePlayedIsRefusedButStillOpensForEditing) {
         {"the defence of a Wafer_floor is 1000",
          [](Stage& stage) {
              Put(stage, 41, {PanelType::Wafer_floor, 1000});
+         }},
+        {"panels[41] (x 5, y 4): a Wafer_floor needs a layer at least, and has -1",
+         [](Stage& stage) {
+             Put(stage, 41, {PanelType::Wafer_floor, -1});
+         }},
+        {"missionInfo[0].count: the goal asks for 3 of Bottle, and the board holds 1",
+         [](Stage& stage) {
+             Put(stage, 41, {PanelType::Bottle_Cage, 1});
+             stage.missionInfo = {{MissionType::OrderN, MissionKind::Bottle, 3}};
+         }},
+        {"missionInfo[0].count: the goal asks for 2 of Bread, and the board holds 0",
+         [](Stage& stage) {
+             stage.isWaferMission = true;  // Play counts the goal from the wafers.
+             stage.missionInfo = {{MissionType::Wafer, MissionKind::Bread, 1}};
+             Put(stage, 41, {PanelType::Wafer_floor, 2});
          }},
         {"Cake_A lacks its Cake_D", [](Stage& stage) { stage.panels[17] = {}; }},
         {"BaubleTree_B lacks its BaubleTree_A", [](Stage& stage) { stage.panels[27] = {}; }},
@@ -252,7 +272,7 @@ TEST_F(StageFile, WeightTablesAddUpTheirRows) {
 
     devices.resources->Overlay("Data/Stage/Item/S_TreeData", std::nullopt);
     EXPECT_FALSE(DataManager::LoadSTreeData());
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("S_TreeData.txt")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("S_TreeData.txt")));
 }
 
 }  // namespace

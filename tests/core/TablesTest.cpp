@@ -1,6 +1,7 @@
 #include <set>
 
 #include "CoreTest.h"
+#include "core/DataError.h"
 #include "core/tables/LocalText.h"
 #include "core/tables/TableDataManager.h"
 #include "core/tables/TableLoadManager.h"
@@ -14,6 +15,7 @@ namespace snackvolt {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Tables : public CoreTest {
@@ -28,27 +30,61 @@ std::multiset<std::string> PlaceholdersOf(const std::string& text) {
     return found;
 }
 
-TEST_F(Tables, EndAtABlankRowOrABadOne) {
+TEST_F(Tables, EndAtABlankRow) {
     const struct {
-        std::optional<std::string> text;
-        std::size_t rows, errors;
+        std::string text;
+        std::size_t rows;
     } kCases[] = {
         {"\xEF\xBB\xBF"
          "1| 5 |100\r\n2|9|150\r\n",
-         2, 0},
-        {"1|5|100\n\n2|9|150\n", 1, 0},
-        {"1|5|100\n2|9\n3|12|150", 1, 1},
-        {"1|5|100\n2|9x|150", 1, 1},
-        {std::nullopt, 0, 1},
+         2},
+        {"1|5|100\n\n2|9|150\n", 1},
     };
-    for (const auto& [text, rows, errors] : kCases) {
-        const LogWatch watch;
+    for (const auto& [text, rows] : kCases) {
         devices.resources->Overlay("Table/2_goldbox", text);
         All().m_GoldBoxStage.clear();
         All().Load_GoldBox();
-        EXPECT_EQ(All().m_GoldBoxStage.size(), rows) << text.value_or("");
-        EXPECT_EQ(watch.Errors(), std::vector<std::string>(errors, "Load_GoldBox"));
+        EXPECT_EQ(All().m_GoldBoxStage.size(), rows) << text;
     }
+}
+
+// The route, the shop and the rewards all depend on them, so a damaged table stops the launch.
+TEST_F(Tables, ABadRowStopsTheLaunchWithItsFileAndLine) {
+    const struct {
+        const char* table;
+        void (TableDataManager::*load)();
+        std::optional<std::string> text;
+        const char* problem;
+    } kCases[] = {
+        {"2_goldbox", &TableDataManager::Load_GoldBox, "1|5|100\n2|9\n3|12|150",
+         "2_goldbox.txt: line 2: it has 2 cells, and needs more"},
+        {"2_goldbox", &TableDataManager::Load_GoldBox, "1|5|100\n2|9x|150",
+         "2_goldbox.txt: line 2: cell 2 is not a whole number: \"9x\""},
+        {"2_goldbox", &TableDataManager::Load_GoldBox, std::nullopt,
+         "2_goldbox.txt: the file is missing or can't be read"},
+        {"8_buyprice", &TableDataManager::Load_BuyGold, "0|continue|0|0\n1|continue|1|nine\n",
+         "8_buyprice.txt: line 2: cell 4 is not a whole number"},
+        {"8_buyprice", &TableDataManager::Load_BuyGold, "0|continue|0|0\n1|continue|1|300\n",
+         "8_buyprice.txt: the game needs 14 rows, and it has only 2"},
+        {"Text", &TableDataManager::Load_LocalizingTable, "1||One||||||||;\n2||Two;\n",
+         "Text.txt: line 2: it has 3 cells, and needs more"},
+    };
+    for (const auto& [table, load, text, problem] : kCases) {
+        devices.resources->Overlay(fmt::format("Table/{}", table), text);
+        try {
+            (All().*load)();
+            ADD_FAILURE() << table << " was taken";
+        } catch (const DataError& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr(problem));
+        }
+    }
+}
+
+TEST_F(Tables, ATableThatNothingNeedsKeepsTheRowsBeforeABadOne) {
+    log.ExpectError("1_gateway.txt: line 2: cell 3 is not a whole number");
+    devices.resources->Overlay("Table/1_gateway", "1|20|30|1\n2|40|x|2\n");
+    All().Load_GateWay();
+    EXPECT_EQ(All().m_GateWay.size(), 1u);
 }
 
 TEST_F(Tables, TextsFollowTheLanguageAndFallBackToEnglish) {
@@ -72,13 +108,29 @@ TEST_F(Tables, TextsFollowTheLanguageAndFallBackToEnglish) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 
     EXPECT_EQ(LocalText(2), "NULL Data");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("2 : Localizing Data NULL"));
     EXPECT_THAT(log.TakeMissing(), testing::SizeIs(1));
 }
 
-TEST_F(Tables, ABadTextRowIsReportedByItsNumber) {
-    devices.resources->Overlay("Table/Text", "1||One||||||||;2||Two;3||Three||||||||;");
-    EXPECT_EQ(LocalText(1), "One");
-    EXPECT_THAT(log.Errors(), ElementsAre("Error :1  Load_LocalizingTable"));
+TEST_F(Tables, TheLanguageOfALocale) {
+    using enum TableDataManager::Language;
+    for (const auto& [locale, language] : {std::pair{"ja_JP.UTF-8", JA},
+                                           {"zh_TW.UTF-8", ZH_TW},
+                                           {"zh_HK", ZH_TW},
+                                           {"zh_CN.UTF-8", ZH_CN},
+                                           {"zh", ZH_CN},
+                                           {"de_CH.UTF-8", DE},
+                                           {"fr", FR},
+                                           {"ko_KR.UTF-8", EN},
+                                           {"C", EN},
+                                           {"", EN}})
+        EXPECT_EQ(TableDataManager::LanguageOfLocale(locale), language) << locale;
+}
+
+TEST_F(Tables, ATextCanBeReadWithoutAGame) {
+    const Resources resources{devices.resources->Folder()};
+    EXPECT_EQ(TableDataManager::ReadText(resources, 1226, TableDataManager::Language::DE), "Kaufen");
+    EXPECT_EQ(TableDataManager::ReadText(resources, 99999, TableDataManager::Language::EN), std::nullopt);
 }
 
 TEST_F(Tables, EveryShippedTextIsWholeInEveryLanguage) {

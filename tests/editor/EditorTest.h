@@ -51,7 +51,7 @@ protected:
     /// The centre of a button, which may be reached with any mouse button.
     static Vec2 ButtonPoint(const std::string& name);
 
-    LogWatch log;
+    LogWatch& log = LogWatch::Current();
     const TemporaryFolder folder;
     std::string resources;
 

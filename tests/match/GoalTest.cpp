@@ -39,10 +39,10 @@ TEST(StageGoalsTest, GoalsForAllOfSomethingAreCountedFromTheBoard) {
 
 TEST_F(GoalTest, StelesAddAGoalInFrontAndAFifthGoalIsDropped) {
     const MissionInfo red{MissionType::OrderN, Red, 9};
+    log.ExpectError("미션갯수가 4개 초과!!!!");
     Prepare(WithGoals(StageFrom({"./Stele,1,0/Stele_Hide ./Stele,1,0"}), {red, red, red, red}));
     EXPECT_EQ(Missions().List_MsInfo_PC.front().kind, Stele);
     EXPECT_THAT(CountsOf(Missions().List_MsInfo_PC), ElementsAre(1, 9, 9, 9));
-    EXPECT_TRUE(log.Contains("미션갯수가 4개 초과!!!!"));
 }
 
 TEST_F(GoalTest, ProgressFillsTheFirstOpenGoalOfItsKindAndTheHudFollowsWhenTheIconsLand) {

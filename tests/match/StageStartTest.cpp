@@ -62,6 +62,7 @@ TEST_F(StageStartTest, NothingOfAStageSurvivesTheNextStartWhateverItWasDoing) {
 }
 
 TEST_F(StageStartTest, ARefusedStageShowsAMessageAndLeavesTheSaveAndTheGameUsable) {
+    log.ExpectError("Data/Stage/77.txt: not valid JSON");
     GetDevices().resources->Overlay("Data/Stage/77", "{\"limit_Move\":");
     Start(Busy());
     Drag({{2, 1}, {2, 0}});

@@ -78,7 +78,7 @@ TEST_F(AudioTest, ASilentClipLastsAsLongAsItsFileAtItsPitch) {
 }
 
 TEST_F(AudioTest, TheRecordIsBoundedAndLeavesOutMissingClips) {
-    LogWatch log;
+    LogWatch& log = LogWatch::Current();
     SilentAudio audio{folder.Path()};
     const auto source = audio.CreateSource();
     for (std::size_t play = 0; play < 2 * SilentAudio::kRecordLength; ++play)
@@ -114,8 +114,11 @@ TEST_F(AudioDeathTest, TheRealOutputPlaysPausesAndStops) {
 }
 
 TEST_F(AudioDeathTest, NoDeviceIsOnlyAWarning) {
-    const auto knowsItsClips = [](AudioOutput& audio) { return audio.HasClip("pop"); };
-    EXPECT_EXIT(ExitWithDriver("absent", knowsItsClips), testing::ExitedWithCode(0), "no sound device");
+    const auto knowsItsClipsAndWarns = [](AudioOutput& audio) {
+        const LogWatch& log = LogWatch::Current();
+        return audio.HasClip("pop") && log.Contains("no sound device") && log.Errors().empty();
+    };
+    EXPECT_EXIT(ExitWithDriver("absent", knowsItsClipsAndWarns), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

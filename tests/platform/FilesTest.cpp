@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "DiskLimit.h"
 #include "platform/Devices.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "support/DiskLimit.h"
 
 namespace snackvolt {
 namespace {

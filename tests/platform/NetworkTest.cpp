@@ -14,7 +14,6 @@
 #include "platform/HttpsClient.h"
 #include "platform/Links.h"
 #include "platform/UdpClient.h"
-#include "support/LogWatch.h"
 
 namespace snackvolt {
 namespace {
@@ -124,7 +123,6 @@ TEST(HttpsClient, SpeaksNothingButHttps) {
 }
 
 TEST(Links, RefuseAnythingButPagesAndMail) {
-    const LogWatch log;
     RecordedLinks links;
     for (const char* address : {"", "--help", "/etc/passwd", "file:///etc/passwd", "https://example.org/\nx"})
         EXPECT_FALSE(links.Open(address)) << address;

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <filesystem>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "DiskLimit.h"
 #include "platform/Files.h"
 #include "platform/PreferenceStore.h"
+#include "support/DiskLimit.h"
 #include "support/LogWatch.h"
 
 namespace snackvolt {
@@ -43,7 +43,7 @@ protected:
         return status == 0;
     }
 
-    LogWatch log;
+    LogWatch& log = LogWatch::Current();
     TemporaryFolder folder;
     TemporaryFolder scratch;
     const std::string file = folder / "prefs.db";
@@ -133,13 +133,20 @@ TEST_F(PreferenceStoreTest, SetsEachDamagedFileAsideUntouched) {
     const std::string damaged[] = {"not a database at all", sound.substr(0, sound.size() / 2), overwritten,
                                    Files::Read(file).value()};
 
+    log.ExpectError("can't be read. It is kept as");
     int number = 0;
     for (const std::string& bytes : damaged) {
         Files::WriteWhole(file, bytes);
-        EXPECT_FALSE(PreferenceStore{folder.Path()}.HasKey("gold"));
-        const std::string aside = fmt::format("{}.damaged-{}", file, ++number);
-        EXPECT_TRUE(Files::Read(aside) == bytes) << aside;
-        EXPECT_TRUE(log.Contains(aside));
+        const std::string aside = fmt::format("prefs.db.damaged-{}", ++number);
+        {
+            PreferenceStore store{folder.Path()};
+            EXPECT_FALSE(store.HasKey("gold"));
+            const std::vector<SaveNews> news = store.TakeNews();
+            ASSERT_EQ(news.size(), 1u);
+            EXPECT_EQ(news[0].kind, SaveNews::Kind::SetAside);
+            EXPECT_EQ(news[0].file, aside);
+        }
+        EXPECT_TRUE(Files::Read(folder / aside) == bytes) << aside;
 
         SaveGold(number);
         EXPECT_EQ(PreferenceStore{folder.Path()}.GetInt("gold"), number);
@@ -158,13 +165,17 @@ TEST_F(PreferenceStoreTest, ReportsAFullDiskOnceAndCatchesUpLater) {
             commitsOnFullDisk += store.Commit();
     }
     EXPECT_EQ(commitsOnFullDisk, 0);
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
     EXPECT_EQ(store.GetInt("gold"), 6);
     EXPECT_EQ(Sql("SELECT key, value FROM prefs;"), "gold|5\n");
+    const std::vector<SaveNews> news = store.TakeNews();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].kind, SaveNews::Kind::DiskFull) << news[0].reason;
 
     for (int frame = 0; frame < 60; ++frame)
         store.Commit();
     EXPECT_EQ(Sql("SELECT value FROM prefs WHERE key = 'gold'; SELECT count(*) FROM prefs;"), "6\n2\n");
+    EXPECT_EQ(store.TakeNews(), std::vector<SaveNews>{{.kind = SaveNews::Kind::SavingAgain}});
 }
 
 TEST_F(PreferenceStoreTest, SaysWhyAFullDiskAtLaunchKeepsProgressFromBeingSaved) {
@@ -176,14 +187,66 @@ TEST_F(PreferenceStoreTest, SaysWhyAFullDiskAtLaunchKeepsProgressFromBeingSaved)
     EXPECT_TRUE(store.Commit());
     EXPECT_TRUE(log.Contains("Progress will not be saved")) << log.Errors().size();
     EXPECT_TRUE(log.Contains(std::strerror(EFBIG)));
+    const std::vector<SaveNews> news = store.TakeNews();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].kind, SaveNews::Kind::NotSaving);
 }
 
 TEST_F(PreferenceStoreTest, RefusesASecondCopyOfTheGameUntilTheFirstHasClosed) {
     {
         const PreferenceStore first{folder.Path()};
-        EXPECT_THROW(PreferenceStore{folder.Path()}, FileError);
+        try {
+            const PreferenceStore second{folder.Path()};
+            ADD_FAILURE() << "a second copy opened the store";
+        } catch (const DataFolderError& refusal) {
+            EXPECT_EQ(refusal.reason, DataFolderError::Reason::InUse);
+        }
     }
     EXPECT_NO_THROW(PreferenceStore{folder.Path()});
+}
+
+// Without read permission the folder can't be locked, though its files can still be reached.
+TEST_F(PreferenceStoreTest, RefusesAFolderThatItCannotLock) {
+    SaveGold(5);
+    const auto refuses = [this] {
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0 && setuid(kNobody) != 0) return false;
+        try {
+            const PreferenceStore store{folder.Path()};
+        } catch (const DataFolderError& refusal) {
+            return refusal.reason == DataFolderError::Reason::CantLock &&
+                   std::string_view{refusal.what()}.find(folder.Path()) != std::string_view::npos;
+        }
+        return false;
+    };
+    chmod(file.c_str(), 0666);
+    chmod(folder.Path().c_str(), 0333);
+    EXPECT_TRUE(Succeeds(Spawn(refuses)));
+    chmod(folder.Path().c_str(), 0755);
+}
+
+TEST_F(PreferenceStoreTest, KeepsACopyOnceBeforeABadValueCanBeOverwritten) {
+    {
+        PreferenceStore store{folder.Path()};
+        store.SetString("gold", "forged");
+        store.SetString("stars", "forged too");
+    }
+    PreferenceStore store{folder.Path()};
+    store.SetString("stars", "mended");
+    store.ReportBadValue("gold", "MyGold");
+    store.ReportBadValue("gold", "MyGold");
+    store.ReportBadValue("stars", "MyStar");
+    store.SetString("gold", "mended");
+    store.Commit();
+
+    const SaveNews copy{.kind = SaveNews::Kind::CopyKept, .file = "prefs.db.altered-1"};
+    EXPECT_EQ(store.TakeNews(), std::vector<SaveNews>{copy});
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("MyGold fails its check"),
+                                                       testing::HasSubstr("MyStar fails its check")));
+    EXPECT_FALSE(Files::Exists(folder / "prefs.db.altered-2"));
+    EXPECT_EQ(
+        Sql(".open '" + folder / "prefs.db.altered-1" + "'\nSELECT key, value FROM prefs ORDER BY key;"),
+        "gold|forged\nstars|forged too\n");
 }
 
 TEST_F(PreferenceStoreTest, PlaysOnFromAReadOnlyFolderWithAWarning) {
@@ -194,7 +257,9 @@ TEST_F(PreferenceStoreTest, PlaysOnFromAReadOnlyFolderWithAWarning) {
         const bool hasSavedGame = store.GetInt("gold") == savedGold;
         store.SetInt("gold", 99);
         store.Commit();
-        return hasSavedGame && store.GetInt("gold") == 99 && log.Contains("will not be saved");
+        const std::vector<SaveNews> news = store.TakeNews();
+        return hasSavedGame && store.GetInt("gold") == 99 && log.Contains("will not be saved") &&
+               news.size() == 1 && news[0].kind == SaveNews::Kind::NotSaving;
     };
     const auto checkReadOnly = [&](int savedGold) {
         for (const auto& entry : std::filesystem::directory_iterator{folder.Path()})

@@ -188,6 +188,8 @@ TEST_F(NetWorkManagerTest, PaysAndDeletesEachWholeMailAndLeavesTheRest) {
     service.mailbox.push_back(Json::parse(R"({"mailId":"d","item":"99999999999"})"));
     service.mailbox.push_back(Json::parse(R"({"mailId":"e","item":"-50"})"));
     service.mailbox.push_back(Json::parse(R"({"item":"70"})"));
+    log.ExpectError("A mail is not a whole number of gold");
+    log.ExpectError("A mail has no id");
     const int gold = Save().MyGold();
     CollectMail();
 
@@ -360,6 +362,7 @@ TEST_F(NetWorkManagerTest, ACouponIsCreditedOrRefusedWithTheServicesReason) {
     EXPECT_THAT(Calls(), Each(R"(confirmCoupon {"coupon":"SWEET-1","userId":"player-7"})"));
 
     const int gold = Save().MyGold();
+    log.ExpectError(R"(A coupon's gold is not a whole number: "seven")");
     service.couponAnswer = RestReply{R"({"success":true,"detail":0,"item":"seven"})"};
     options.lb_InputField->SetText("SWEET-1");
     Player::Tap("OptionPop.CpApplyOnline");
@@ -546,6 +549,7 @@ TEST_F(NetWorkManagerTest, ABadOrAbsurdRestoreChangesNothingAndSaysSo) {
         Player::Tap("NoticePop.ButtonClick");
         LetClose();
     }
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The backup has no \"MyGold\"")));
     EXPECT_FALSE(Loading::Instance().m_isShow);
     ExpectNoLongFrame();
     Kill();
@@ -590,6 +594,8 @@ TEST_F(NetWorkManagerTest, ABackupAnswerDoesNotCoverTheShop) {
 }
 
 TEST(Encrypt, ReproducesBackupsAndRefusesWhatItCannotRead) {
+    LogWatch::Current().ExpectError("A backup can't be deciphered");
+    LogWatch::Current().ExpectError("Decrypt Target Array");
     std::string& key = Settings::Current().rest.backupKey;
     const std::string gameKey = std::exchange(key, "0123456789012345");
     EXPECT_EQ(Ciphers::ToBase64(*Encrypt::EncryptByteArray(R"({"MyGold":1250})")),

@@ -36,6 +36,9 @@ protected:
 };
 
 TEST_F(NotificationTest, PlansTheEntryOfTheDayOfUseForTomorrow) {
+    log.ExpectError("The notification of day 0 has no hour: nine");
+    log.ExpectError("The notification of day 0 has no text");
+    log.ExpectError("The notification of day 0 is due at no time there is");
     cashMode = true;
     const struct {
         const char* setting;

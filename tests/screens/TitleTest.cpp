@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(Player::WaitUntil([&] { return engine.SceneName() == name; }));
     }
 
-    LogWatch log;
+    LogWatch& log = LogWatch::Current();
     Game game{{}};
     Engine& engine = game.GetEngine();
     SilentAudio& audio = static_cast<SilentAudio&>(*engine.GetDevices().audio);

@@ -14,7 +14,7 @@ class EngineTest : public testing::Test {
 protected:
     GameObject& Root() { return engine.SceneRoot(); }
 
-    LogWatch log;
+    LogWatch& log = LogWatch::Current();
     Devices devices = OpenDevices({});
     Engine engine{devices, 1};
 };

@@ -22,7 +22,7 @@ protected:
     void Close() { m_Game.reset(); }
     static Devices& GetDevices() { return Engine::Current().GetDevices(); }
 
-    LogWatch log;
+    LogWatch& log = LogWatch::Current();
     GameOptions options;
     /// Leaves the card that the first start of a day opens over everything else.
     bool keepsScratchCard = false;

@@ -68,7 +68,7 @@ protected:
     static int GoalLeft(MissionKind kind) { return Missions().GetMissionLeftCnt({}, kind); }
     static int MovesLeft() { return Match().m_CSD.limit_Move; }
 
-    LogWatch log;
+    LogWatch& log = LogWatch::Current();
 
 private:
     std::optional<BareGame> m_Game;

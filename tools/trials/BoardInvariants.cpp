@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/stage/StageCounts.h"
 #include "harness/StagePlayer.h"
 #include "match/board/Board.h"
 #include "match/goals/MissionManager.h"
@@ -17,12 +18,6 @@ using EnumUtil::NameOf;
 constexpr float kPlaceTolerance = 0.01f;
 
 /// The goals that ask for every layer there is of a panel.
-constexpr std::pair<MissionKind, PanelType> kLayerGoals[] = {
-    {MissionKind::Wafer, PanelType::Wafer_floor},      {MissionKind::Bread, PanelType::Bread_Block},
-    {MissionKind::LollyCage, PanelType::Lolly_Cage},   {MissionKind::IceCage, PanelType::Ice_Cage},
-    {MissionKind::Bottle, PanelType::Bottle_Cage},     {MissionKind::S_Tree, PanelType::S_Tree},
-    {MissionKind::IceCream, PanelType::IceCream_Block}};
-
 [[noreturn]] void Fail(const Board& cell, std::string_view problem) {
     throw PlayError(
         fmt::format("The {} piece at ({}, {}) {}", NameOf(cell.m_Item->m_ItemType), cell.X, cell.Y, problem));

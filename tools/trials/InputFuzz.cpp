@@ -25,6 +25,7 @@
 #include "platform/UdpClient.h"
 #include "rewards/online/Answers.h"
 #include "rewards/online/NetWorkManager.h"
+#include "screens/popups/Popup_Manager.h"
 #include "services/Settings.h"
 #include "services/rest/KelCrypt.h"
 #include "services/rest/KelTolveRest.h"
@@ -140,12 +141,22 @@ void Load() {
     throw std::runtime_error{"The game never finishes loading"};
 }
 
+/// Closes the notice in which the game tells of a save that it can't read, as a player would. It shows a
+/// frame after the stage lets it.
+void ReadNotice() {
+    Player::RunFrames(2);
+    if (!Popup_Manager::Instance().IsOpen(PopupType::Notice)) return;
+    Player::TapWhenReady("NoticePop.ButtonClick");
+    Player::Wait(1);
+}
+
 /// The bot plays a few moves of the running stage, and the result, if any, is let run its course.
 void PlaySome(std::uint64_t seed) {
     const MatchManager& match = MatchManager::Instance();
     const BoardInvariants invariants;
     Bot bot{seed};
     for (int move = 0; move < kMovesPerInput && !Player::IsStageOver(); ++move) {
+        ReadNotice();
         if (match.IsWaitingForMove()) {
             invariants.Check();
             bot.Move();

@@ -117,13 +117,19 @@ void SetSecurityValue(std::string_view key, std::string_view value) {
 }
 
 std::string GetSecurityValue(std::string_view key) {
-    const std::string stored = Store().GetString(StoredName(key));
-    if (stored.empty()) return {};
-    const std::optional<std::string> text = Decrypt(stored);
-    if (!text || text->size() < kHashLength) return {};
+    PreferenceStore& store = Store();
+    const std::string name = StoredName(key);
+    if (!store.HasKey(name)) return {};
 
-    std::string value = text->substr(0, text->size() - kHashLength);
-    return text->ends_with(MakeHash(value)) ? value : std::string{};
+    // The game never stores an empty text here, nor a number.
+    const std::string stored = store.GetString(name);
+    const std::optional<std::string> text = stored.empty() ? std::nullopt : Decrypt(stored);
+    if (text && text->size() >= kHashLength) {
+        std::string value = text->substr(0, text->size() - kHashLength);
+        if (text->ends_with(MakeHash(value))) return value;
+    }
+    store.ReportBadValue(name, key);
+    return {};
 }
 
 std::string Encrypt(std::string_view text) {

@@ -29,7 +29,8 @@ void DeleteAll();
 void Save();
 
 void SetSecurityValue(std::string_view key, std::string_view value);
-/// Empty means absent.
+/// Empty means absent. A value that fails its check reads as absent too, and is reported to the store, which
+/// logs it and keeps a copy of the saved game before anything overwrites it.
 std::string GetSecurityValue(std::string_view key);
 
 /// Between a text and the Base64 of its cipher text.

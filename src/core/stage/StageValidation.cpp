@@ -7,6 +7,7 @@
 
 #include "core/DataManager.h"
 #include "core/stage/ConveyerBeltInfo.h"
+#include "core/stage/StageCounts.h"
 #include "core/stage/SteleType.h"
 
 namespace snackvolt {
@@ -114,6 +115,45 @@ void CheckGoals(const Stage& stage) {
     }
 }
 
+/// A burst mystery box can leave bread, a cage or ice cream; trees and bauble trees can leave mystery boxes.
+bool CanMakeMysteries(const Stage& stage) {
+    const auto isMystery = [](ItemType item) { return item == ItemType::Mystery; };
+    return std::ranges::any_of(stage.items, isMystery) ||
+           std::ranges::any_of(stage.BaubleTreeItem, isMystery) ||
+           std::ranges::count(stage.MysterySpawnLine, true) > 0 ||
+           CheckPanelCnt_NotDef(stage, PanelType::S_Tree) > 0;
+}
+
+/// Whether play can add layers of a panel to those that the stage starts with.
+bool CanGrow(const Stage& stage, PanelType type) {
+    switch (type) {
+        case PanelType::Bread_Block:
+        case PanelType::Lolly_Cage:
+        case PanelType::Ice_Cage: return CanMakeMysteries(stage);
+        case PanelType::IceCream_Block:
+            return CanMakeMysteries(stage) || CheckPanelCnt_NotDef(stage, PanelType::IceCream_Creator) > 0;
+        default: return false;
+    }
+}
+
+/// A goal that asks for more layers than there will ever be can't be met. Play counts some goals afresh from
+/// the board, and keeps the stored count of the others.
+void CheckGoalsAreInReach(const Stage& stage) {
+    for (std::size_t index = 0; index < stage.missionInfo.size(); ++index) {
+        const MissionInfo& goal = stage.missionInfo[index];
+        const auto layerGoal = std::ranges::find(kLayerGoals, goal.kind, &LayerGoal::kind);
+        if (layerGoal == std::end(kLayerGoals) || CanGrow(stage, layerGoal->panel)) continue;
+        const std::optional<int> recounted =
+            CountsFamily(stage, goal.type) ? CountLayersOnBoard(stage, goal) : std::nullopt;
+        const int wanted = recounted.value_or(goal.count);
+        const int layers = CheckPanelCnt(stage, layerGoal->panel);
+        if (wanted > layers)
+            Refuse(fmt::format("missionInfo[{}].count", index),
+                   fmt::format("the goal asks for {} of {}, and the board holds {}", wanted,
+                               EnumUtil::NameOf(goal.kind), layers));
+    }
+}
+
 /// Every part of a cake or bauble tree must find all the others in their places.
 void CheckBlockPart(const Stage& stage, int cell, PanelType type) {
     for (const auto& parts : kBlocks) {
@@ -172,6 +212,11 @@ void CheckLayer(const Stage& stage, int cell, const PanelData& layer) {
     if (layer.defence < kNoDefence || layer.defence > kMostDefence)
         RefuseCell(cell, fmt::format("the defence of a {} is {}, not -1 to {}", EnumUtil::NameOf(type),
                                      layer.defence, kMostDefence));
+
+    // Every hit takes a layer and counts towards its goal, so one without layers would count for nothing.
+    if (std::ranges::count(kLayerGoals, type, &LayerGoal::panel) > 0 && layer.defence < 1)
+        RefuseCell(cell, fmt::format("a {} needs a layer at least, and has {}", EnumUtil::NameOf(type),
+                                     layer.defence));
 
     if (type == PanelType::Stele) CheckStelePart(stage, cell, layer);
     CheckBlockPart(stage, cell, type);
@@ -250,6 +295,7 @@ void ValidateStage(const Stage& stage) {
         for (const PanelData& layer : stage.panels[cell].listinfo)
             CheckLayer(stage, cell, layer);
     CheckBelts(stage);
+    CheckGoalsAreInReach(stage);
 }
 
 }  // namespace snackvolt

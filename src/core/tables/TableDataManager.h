@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +10,8 @@
 #include "core/util/Singleton.h"
 
 namespace snackvolt {
+
+class Resources;
 
 /// One row of the text table.
 struct LocalizingT {
@@ -42,7 +45,9 @@ public:
     std::vector<Packageitem> m_packageitem;
     std::vector<FreeBox> m_FreeBoxlist;
 
-    /// Each appends its table's rows. At a bad row it logs an error and keeps the rows before it.
+    /// Each appends its table's rows. A bad row of a table that the game can't do without throws DataError,
+    /// naming the file and the line; the gateways and the coupon codes, which it can, log that and keep the
+    /// rows before it.
     void Load_GateWay();
     void Load_GoldBox();
     void Load_Shop();
@@ -64,6 +69,11 @@ public:
 
     /// The row's text in the current language; "NULL Data", reported as missing, if there is no such row.
     std::string GetLocalizeText(int nIndex);
+    /// A row of the text table read straight from the resources, for a message when there is no game to ask.
+    /// Nothing if the table or the row can't be read.
+    static std::optional<std::string> ReadText(const Resources& resources, int index, Language language);
+    /// The language of a locale such as "de_CH.UTF-8"; English if the game has no texts of its own for it.
+    static Language LanguageOfLocale(std::string_view locale);
     /// Turns each colon of a text cell into a line break.
     static std::string ChangeText(std::string_view line);
 

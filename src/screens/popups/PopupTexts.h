@@ -46,4 +46,12 @@ inline constexpr int kNothingIsCharged = 1225;
 inline constexpr int kBuy = 1226;
 inline constexpr int kCancel = 1227;
 
+// What the game says about saving, in its notice.
+inline constexpr int kSaveSetAside = 1880;
+inline constexpr int kSaveNotPossible = 1881;
+inline constexpr int kDiskFull = 1882;
+inline constexpr int kSaveFailing = 1883;
+inline constexpr int kSavingAgain = 1884;
+inline constexpr int kSaveValueReset = 1885;
+
 }  // namespace snackvolt::PopupText

@@ -3,6 +3,7 @@
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/StagePopupOpener.h"
 #include "screens/popups/dialogs/Loading.h"
+#include "screens/popups/dialogs/SaveNotices.h"
 #include "screens/popups/standins/AdCard.h"
 #include "screens/popups/standins/GamesScreen.h"
 #include "screens/popups/standins/PurchaseDialog.h"
@@ -10,7 +11,9 @@
 namespace snackvolt {
 
 void BuildPopups(GameObject& root) {
-    Popup_Manager::AddTo(root).Object().Add<StagePopupOpener>();
+    GameObject& manager = Popup_Manager::AddTo(root).Object();
+    manager.Add<StagePopupOpener>();
+    manager.Add<SaveNotices>();
     Loading::AddTo(root);
     AdCard::AddTo(root);
     PurchaseDialog::AddTo(root);

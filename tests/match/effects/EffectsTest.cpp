@@ -137,7 +137,7 @@ TEST_F(Effects, ParticleGroupsChooseTheirFramesFromTheSheet) {
 
         particles.Play(Middle(), group, 0);
         EXPECT_LT(Length(particles.m_ListParticle.back()->FrameRange() * 18.0f - frames), 0.01f) << group;
-        EXPECT_EQ(!log.Errors().empty(), logsError) << group;
+        EXPECT_EQ(!log.TakeErrors().empty(), logsError) << group;
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(TutorialTest, ATouchTargetCanBePressedAndAMissingOneIsLeftOut) {
     page.List_MaskTarget = {{.index = 99, .bound = {50, 50}},
                             {.touch = true, .index = kBombButton, .bound = {130, 130}}};
     Teach({page});
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
     EXPECT_FALSE(Player::CanTap(kNext) || Player::CanTap("UI_ThreeMatch.ButtonClick#0"));
     EXPECT_TRUE(Player::CanTap("UI_ThreeMatch.ButtonClick#1"));
 }

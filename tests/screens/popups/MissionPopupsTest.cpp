@@ -31,7 +31,7 @@ TEST_F(GoalPreviewTest, ShowsTheRowForTheNumberOfGoalsOrTheScore) {
         preview.MissioninfoSetting(stage);
         EXPECT_EQ(shownIcons(), std::min<std::size_t>(goals, 4));
     }
-    EXPECT_THAT(log.Errors(), SizeIs(1)) << "a stage without goals";
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1)) << "a stage without goals";
 
     stage.missionType = MissionType::Score;
     stage.missionInfo = {{MissionType::Score, MissionKind::Red, 9000}};
@@ -121,7 +121,7 @@ TEST_F(SpecialMissionTest, ARowWithThreeKindsPaysTheFirstTwo) {
     OpenAndAwait(PopupType::MissionReward);
     Player::Tap("MissionRewardPop.RewardClick");
     EXPECT_THAT(Save().MyItemCnt, ElementsAre(3, 3, 2));
-    EXPECT_THAT(log.Errors(), SizeIs(3));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(3));
 }
 
 }  // namespace

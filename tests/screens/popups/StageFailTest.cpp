@@ -128,6 +128,7 @@ TEST_F(GameOverTest, AStageThatCannotBeReadLeadsToTheMapWithAMessage) {
     LaunchAt(3);
     BeginPlay();
     GetDevices().resources->Overlay(DataManager::StageResource(3), "{");
+    log.ExpectError("Data/Stage/3.txt: not valid JSON");
     OpenAndAwait(PopupType::Pause);
     Player::Tap("PausePop.moveToGameinfo");
     Await(PopupType::Notice);
