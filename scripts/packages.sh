@@ -8,7 +8,8 @@ library_packages=(
 )
 runtime_packages=(fonts-dosis fonts-wqy-microhei ca-certificates)
 asset_packages=(librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox)
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev sqlite3 xvfb xauth xdotool x11-apps dpkg-dev file)
+# xfonts-base gives the X server the fonts of SDL's message box.
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev sqlite3 xvfb xauth xfonts-base xdotool x11-apps dpkg-dev file)
 
 # Installs those of the named packages that aren't there yet.
 install_missing() {

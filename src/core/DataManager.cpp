@@ -51,6 +51,22 @@ void CheckGoalTypes(const WorldData& world) {
             throw DataError(fmt::format("{}: there is no member {}", stage, static_cast<int>(type)));
 }
 
+/// A draw counts a ticket down through its row, so every weight must be small enough for a row's sum to fit.
+constexpr int kMostWeight = 1'000'000;
+
+template <class Table>
+Table WithWeightsChecked(Table table) {
+    for (std::size_t row = 0; row < table.List_Prob.size(); ++row) {
+        for (std::size_t column = 0; column < table.List_Prob[row].size(); ++column) {
+            const int weight = table.List_Prob[row][column];
+            if (weight < 0 || weight > kMostWeight)
+                throw DataError(fmt::format("List_Prob[{}][{}]: the weight {} is not 0 to {}", row, column,
+                                            weight, kMostWeight));
+        }
+    }
+    return table;
+}
+
 }  // namespace
 
 template <class T>
@@ -151,7 +167,9 @@ void DataManager::SaveGame_Mission(int stage, MissionType type) {
 }
 
 MysteryData DataManager::LoadMysteryData(int) {
-    return LoadFromResource<MysteryData>(ResourceOf(kMysteryName));
+    const std::string resource = ResourceOf(kMysteryName);
+    MysteryData table = LoadFromResource<MysteryData>(resource);
+    return InFile(GameResources().FileOf(resource), [&] { return WithWeightsChecked(std::move(table)); });
 }
 
 void DataManager::SaveMysteryData(const MysteryData& info, int set) {
@@ -160,7 +178,9 @@ void DataManager::SaveMysteryData(const MysteryData& info, int set) {
 
 std::optional<S_TreeData> DataManager::LoadSTreeData(int) {
     try {
-        return LoadFromResource<S_TreeData>(ResourceOf(kTreeName));
+        const std::string resource = ResourceOf(kTreeName);
+        S_TreeData table = LoadFromResource<S_TreeData>(resource);
+        return InFile(GameResources().FileOf(resource), [&] { return WithWeightsChecked(std::move(table)); });
     } catch (const DataError& error) {
         Log::Error("S_TreeData.txt 파일이 존재하지 않습니다. ({})", error.what());
         return std::nullopt;

@@ -1,6 +1,7 @@
 // How a stage ends, what a continue brings, and the easing of a stage that keeps being lost.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/GameManager.h"
@@ -87,7 +88,7 @@ void MatchManager::FailStage() {
 void MatchManager::StageFailCount(bool isfail) {
     if (m_StageIndex > GameData::kMissionStageBase) return;
     SSD record = Save().SSD_GetData(m_StageIndex);
-    record.FailCount = isfail ? record.FailCount + 1 : 0;
+    record.FailCount = isfail ? std::min(record.FailCount, std::numeric_limits<int>::max() - 1) + 1 : 0;
     Save().SSD_Save(m_StageIndex, record);
 }
 

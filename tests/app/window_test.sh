@@ -4,8 +4,8 @@ set -euo pipefail
 
 program=$2
 folder=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$folder"' EXIT
+game= second=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; [[ -z $second ]] || kill -KILL "$second" 2>/dev/null; rm -rf "$folder"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_RUNTIME_DIR=$folder ALSOFT_DRIVERS=null
 # The display's drivers keep memory until the process ends.
@@ -60,6 +60,25 @@ xdotool windowunmap --sync "$window"
 eventually is_asleep || fail "The game runs on while it is minimised"
 xdotool windowmap --sync "$window"
 eventually is_awake || fail "The game doesn't wake when it is restored"
+
+# A second copy on the same save says why it can't start in a box of the desktop's, and leaves when it is closed.
+windows() { xdotool search --onlyvisible --class '.*' | sort; }
+before=$(windows)
+"$program" --data-dir "$folder" 2>"$folder/second" &
+second=$!
+box=
+has_box() {
+    box=$(comm -13 <(echo "$before") <(windows) | head -1)
+    [[ -n $box ]]
+}
+eventually has_box || fail "A second copy shows no message"
+kill -0 "$second" || fail "A second copy leaves before its message is read"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait "$second" || status=$?
+second=
+((status == 1)) || fail "A refused second copy exits with $status"
+grep -q "another copy of the game is using this data folder" "$folder/second" || fail "The refusal isn't logged"
 
 kill -TERM "$game"
 wait "$game" || fail "The game didn't close cleanly"

@@ -143,6 +143,19 @@ TEST_F(Save, StageRecordsAreStoredOnlyWhenTheyChange) {
     Data().SSD_Save(10001, {});
 }
 
+// The results and the easing count on them, and a stored INT_MIN once made them overflow.
+TEST_F(Save, AStageRecordWithValuesThatTheGameNeverSavesReadsAsNew) {
+    Launch();
+    log.ExpectError("SSD_4 holds a value that the game never saves");
+    for (const SSD& record : {SSD{.BestStartCnt = 4}, SSD{.BestStartCnt = -2147483647 - 1},
+                              SSD{.BestScore = -1}, SSD{.FailCount = -3}, SSD{.TotalPlayCnt = -1}}) {
+        Data().SSD_Save(4, record);
+        EXPECT_FALSE(Data().SSD_Load(4)) << DataManager::Serialize(record);
+    }
+    Data().SSD_Save(4, {.TotalPlayCnt = 2147483647});
+    EXPECT_EQ(Data().SSD_TotalPlayCnt_Plus(4), 2147483647);
+}
+
 TEST_F(Save, ABackupRestoresEverything) {
     Launch();
     Data().AddGold(1250);

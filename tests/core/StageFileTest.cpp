@@ -7,7 +7,9 @@
 #include "core/stage/ConveyerBeltInfo.h"
 #include "core/stage/QFileMgr.h"
 #include "core/stage/StageValidation.h"
+#include "core/util/Strings.h"
 #include "platform/Files.h"
+#include "platform/Resources.h"
 
 namespace snackvolt {
 namespace {
@@ -273,6 +275,27 @@ TEST_F(StageFile, WeightTablesAddUpTheirRows) {
     devices.resources->Overlay("Data/Stage/Item/S_TreeData", std::nullopt);
     EXPECT_FALSE(DataManager::LoadSTreeData());
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("S_TreeData.txt")));
+}
+
+// A draw counts its ticket down through the weights, which must not run past the largest int.
+TEST_F(StageFile, WeightTablesWithAWeightOutOfRangeAreRefused) {
+    const auto withWeight = [&](const char* table, int row, int column, std::int64_t weight) {
+        const std::string resource = fmt::format("Data/Stage/Item/{}", table);
+        auto json = nlohmann::json::parse(
+            Strings::WithoutByteOrderMark(*Resources{devices.resources->Folder()}.Load(resource)));
+        json["List_Prob"][row][column] = weight;
+        devices.resources->Overlay(resource, json.dump());
+    };
+    for (const std::int64_t weight : {-2147483647ll - 1, 2147483647ll, -1ll}) {
+        withWeight("MysteryData", 0, 1, weight);
+        EXPECT_THAT(
+            [] { DataManager::LoadMysteryData(); },
+            ThrowsMessage<DataError>(AllOf(HasSubstr("MysteryData.txt: List_Prob[0][1]"),
+                                           HasSubstr(fmt::format("the weight {} is not 0 to", weight)))));
+        withWeight("S_TreeData", 1, 2, weight);
+        EXPECT_FALSE(DataManager::LoadSTreeData());
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("S_TreeData.txt: List_Prob[1][2]")));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -21,6 +23,7 @@ struct Request {
     int jobs = CoreCount();
     bool specials = false;
     bool inputs = false;
+    std::optional<InputKind> kind;
     std::string folder = ".";
 };
 
@@ -55,11 +58,17 @@ bool Fuzz(const Request& request) {
 /// False if any input was neither accepted nor refused as it should be.
 bool FuzzInputs(const Request& request) {
     const FuzzSave save;
-    const auto kindOf = [&](int task) {
-        return static_cast<InputKind>((request.seed + task) % static_cast<int>(InputKind::Count));
-    };
+    // The seed decides the kind, so that one kind alone takes every sixth seed, and each seed stands for the
+    // same input whichever way it is run.
+    constexpr auto kKinds = static_cast<std::uint64_t>(InputKind::Count);
+    std::uint64_t first = request.seed;
+    while (request.kind && first % kKinds != static_cast<std::uint64_t>(*request.kind))
+        ++first;
+    const std::uint64_t step = request.kind ? kKinds : 1;
+    const auto seedOf = [&](int task) { return first + step * static_cast<std::uint64_t>(task); };
+    const auto kindOf = [&](int task) { return static_cast<InputKind>(seedOf(task) % kKinds); };
     const auto feed = [&](int task) {
-        return fmt::format("{} {}", NameOf(kindOf(task)), FuzzInput(kindOf(task), request.seed + task, save));
+        return fmt::format("{} {}", NameOf(kindOf(task)), FuzzInput(kindOf(task), seedOf(task), save));
     };
 
     int faults = 0;
@@ -70,7 +79,7 @@ bool FuzzInputs(const Request& request) {
             return;
         }
         ++faults;
-        Log::Error("Seed {}, a mutated {}: {}", request.seed + task, NameOf(kindOf(task)), outcome.text);
+        Log::Error("Seed {}, a mutated {}: {}", seedOf(task), NameOf(kindOf(task)), outcome.text);
     });
 
     std::cout << nlohmann::ordered_json{{"inputs", request.count}, {"faults", faults}, {"endings", endings}}
@@ -92,6 +101,17 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--inputs", request.inputs,
                          "Mutate the stage files, tables, settings, saved rows and server answers instead, "
                          "each of which must be accepted or refused with the name of its file");
+    std::map<std::string, InputKind> kinds;
+    for (int kind = 0; kind < static_cast<int>(InputKind::Count); ++kind) {
+        std::string name{NameOf(static_cast<InputKind>(kind))};
+        std::ranges::replace(name, ' ', '-');
+        kinds.emplace(name, static_cast<InputKind>(kind));
+    }
+    commandLine
+        .add_option("--kind", request.kind,
+                    "With --inputs, mutate only this kind of input, taking its seeds from --seed on")
+        ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case))
+        ->needs("--inputs");
     commandLine.add_option("--out", request.folder, "Where failing stages go")->type_name("DIR");
     CLI11_PARSE(commandLine, argc, argv);
 

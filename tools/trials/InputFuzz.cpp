@@ -291,7 +291,7 @@ void CopyFolder(const std::string& from, const std::string& to) {
 std::string FuzzStoredValue(std::uint64_t seed, const FuzzSave& save) {
     const TemporaryFolder data;
     CopyFolder(save.Folder(), data.Path());
-    const std::vector<std::string> kept = KeysIn(save.KeptFolder());
+    const std::vector<std::string>& kept = save.KeptKeys();
     std::string mutated;
     const bool complained =
         PlayGame(data.Path(), seed, [&](Devices& devices) { MutateRow(*devices.prefs, seed, mutated); });
@@ -405,6 +405,8 @@ FuzzSave::FuzzSave() : m_Root(std::make_unique<TemporaryFolder>()), m_Folder(*m_
     std::optional<TaskOutcome> made;
     RunOnWorkers(1, 1, make, [&](int, const TaskOutcome& outcome) { made = outcome; });
     if (!made->succeeded) throw std::runtime_error{"The save to change can't be made: " + made->text};
+    // Read once, since a store that one input holds open is refused to the others.
+    m_KeptKeys = KeysIn(KeptFolder());
 }
 
 FuzzSave::~FuzzSave() = default;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace snackvolt {
 
@@ -38,10 +39,13 @@ public:
     const std::string& Folder() const { return m_Folder; }
     /// A copy of it after one more launch: its rows are those that a launch keeps.
     std::string KeptFolder() const;
+    /// The keys of that copy, in order.
+    const std::vector<std::string>& KeptKeys() const { return m_KeptKeys; }
 
 private:
     std::unique_ptr<TemporaryFolder> m_Root;
     std::string m_Folder;
+    std::vector<std::string> m_KeptKeys;
 };
 
 /// Gives the game one mutated input and plays a little on it. Returns "accepted" or "refused". Throws, with

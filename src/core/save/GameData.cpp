@@ -91,7 +91,17 @@ void GameData::StoreItem(CashItem item, int count) {
 
 std::optional<SSD> GameData::SSD_Load(int stage) const {
     CheckHasRecord(stage, "Load");
-    return DataManager::LoadFromPlayerPrefs<SSD>(RecordKey(stage));
+    const std::string key = RecordKey(stage);
+    std::optional<SSD> record = DataManager::LoadFromPlayerPrefs<SSD>(key);
+    // The game never stores a value outside these, and the results and easing count on it.
+    if (record && (record->BestStartCnt < 0 || record->BestStartCnt > kMaxStars || record->BestScore < 0 ||
+                   record->FailCount < 0 || record->TotalPlayCnt < 0 || record->TotalClearCnt < 0 ||
+                   record->TotalFailCnt < 0)) {
+        Log::Error("error Load Data!!!!!!!!!!!!!!{} holds a value that the game never saves: {}", key,
+                   DataManager::Serialize(*record));
+        return std::nullopt;
+    }
+    return record;
 }
 
 SSD GameData::SSD_GetData(int stage) const {
@@ -106,7 +116,7 @@ void GameData::SSD_Save(int stage, const SSD& sd) {
 
 int GameData::CountUp(int stage, int SSD::*counter) {
     SSD record = SSD_GetData(stage);
-    ++(record.*counter);
+    record.*counter = AddWithinLimits(record.*counter, 1);
     SSD_Save(stage, record);
     return record.*counter;
 }
