@@ -73,7 +73,16 @@ has_box() {
 }
 eventually has_box || fail "A second copy shows no message"
 kill -0 "$second" || fail "A second copy leaves before its message is read"
-xdotool windowfocus --sync "$box" key Return
+# By its one button, which sits in the middle of its foot, or by the key that presses it.
+closes_box() {
+    local WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$box" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+    xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 16)) click 1 >/dev/null 2>&1 || true
+    xdotool windowfocus "$box" key Return >/dev/null 2>&1 || true
+    sleep 0.2
+    ! kill -0 "$second" 2>/dev/null
+}
+eventually closes_box || fail "The message box doesn't close"
 status=0
 wait "$second" || status=$?
 second=
