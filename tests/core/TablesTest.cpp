@@ -54,33 +54,36 @@ TEST_F(Tables, ABadRowStopsTheLaunchWithItsFileAndLine) {
         const char* table;
         void (TableDataManager::*load)();
         std::optional<std::string> text;
+        const char* label;  ///< The loader's own name for the failure, which begins the line.
         const char* problem;
     } kCases[] = {
         {"2_goldbox", &TableDataManager::Load_GoldBox, "1|5|100\n2|9\n3|12|150",
-         "2_goldbox.txt: line 2: it has 2 cells, and needs more"},
+         "Load_GoldBox: ", "2_goldbox.txt: line 2: it has 2 cells, and needs more"},
         {"2_goldbox", &TableDataManager::Load_GoldBox, "1|5|100\n2|9x|150",
-         "2_goldbox.txt: line 2: cell 2 is not a whole number: \"9x\""},
+         "Load_GoldBox: ", "2_goldbox.txt: line 2: cell 2 is not a whole number: \"9x\""},
         {"2_goldbox", &TableDataManager::Load_GoldBox, std::nullopt,
-         "2_goldbox.txt: the file is missing or can't be read"},
+         "Load_GoldBox: ", "2_goldbox.txt: the file is missing or can't be read"},
         {"8_buyprice", &TableDataManager::Load_BuyGold, "0|continue|0|0\n1|continue|1|nine\n",
-         "8_buyprice.txt: line 2: cell 4 is not a whole number"},
+         "Load_BuyGold error: ", "8_buyprice.txt: line 2: cell 4 is not a whole number"},
         {"8_buyprice", &TableDataManager::Load_BuyGold, "0|continue|0|0\n1|continue|1|300\n",
-         "8_buyprice.txt: the game needs 14 rows, and it has only 2"},
+         "Load_BuyGold error: ", "8_buyprice.txt: the game needs 14 rows, and it has only 2"},
         {"Text", &TableDataManager::Load_LocalizingTable, "1||One||||||||;\n2||Two;\n",
-         "Text.txt: line 2: it has 3 cells, and needs more"},
+         "Error :1  Load_LocalizingTable: ", "Text.txt: line 2: it has 3 cells, and needs more"},
     };
-    for (const auto& [table, load, text, problem] : kCases) {
+    for (const auto& [table, load, text, label, problem] : kCases) {
         devices.resources->Overlay(fmt::format("Table/{}", table), text);
         try {
             (All().*load)();
             ADD_FAILURE() << table << " was taken";
         } catch (const DataError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::StartsWith(label));
             EXPECT_THAT(refusal.what(), HasSubstr(problem));
         }
     }
 }
 
 TEST_F(Tables, ATableThatNothingNeedsKeepsTheRowsBeforeABadOne) {
+    log.ExpectError("Load_GateWay: ");
     log.ExpectError("1_gateway.txt: line 2: cell 3 is not a whole number");
     devices.resources->Overlay("Table/1_gateway", "1|20|30|1\n2|40|x|2\n");
     All().Load_GateWay();

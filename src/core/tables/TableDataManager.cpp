@@ -68,22 +68,29 @@ int LineOf(std::string_view text, std::string_view row) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(start, text.size()), '\n'));
 }
 
+/// What is wrong with a table: the row that couldn't be read, counted from 0, and why.
+struct TableProblem {
+    std::size_t row = 0;
+    std::string what;
+};
+
 /// Appends rows up to the first blank one, filling the members from the cells in order. Returns what is wrong
 /// with the table, if anything.
 template <class Row, class... Cell>
-std::optional<std::string> AppendRows(const Resources& resources, std::string_view resource, char rowEnd,
-                                      std::vector<Row>& rows, Cell Row::*... members) {
+std::optional<TableProblem> AppendRows(const Resources& resources, std::string_view resource, char rowEnd,
+                                       std::vector<Row>& rows, Cell Row::*... members) {
     const std::optional<std::string> file = resources.Load(resource);
-    if (!file) return "the file is missing or can't be read";
+    if (!file) return TableProblem{.what = "the file is missing or can't be read"};
 
     const std::string_view text = Strings::WithoutByteOrderMark(*file);
-    for (const std::string_view line : Strings::Split(text, rowEnd)) {
+    for (std::size_t number = 0; const std::string_view line : Strings::Split(text, rowEnd)) {
         if (Strings::Trim(line).empty()) break;
         RowReader cells{line};
         Row row;
         if (!(cells.Read(row.*members) && ...))
-            return fmt::format("line {}: {}", LineOf(text, line), cells.Problem());
+            return TableProblem{number, fmt::format("line {}: {}", LineOf(text, line), cells.Problem())};
         rows.push_back(std::move(row));
+        ++number;
     }
     return std::nullopt;
 }
@@ -98,22 +105,24 @@ struct Need {
 
 constexpr Need kOptional{.isRequired = false, .leastRows = 0};
 
+/// `label` begins the line that reports a problem, as the loader's own name for it.
 template <class Row, class... Cell>
-void LoadNumberTable(std::string_view resource, Need need, std::vector<Row>& rows, Cell Row::*... members) {
+void LoadNumberTable(std::string_view resource, std::string_view label, Need need, std::vector<Row>& rows,
+                     Cell Row::*... members) {
     const Resources& resources = *Engine::Current().GetDevices().resources;
     const std::size_t first = rows.size();
-    std::optional<std::string> problem = AppendRows(resources, resource, '\n', rows, members...);
+    std::optional<TableProblem> problem = AppendRows(resources, resource, '\n', rows, members...);
     if (!problem && rows.size() - first < need.leastRows)
-        problem =
-            fmt::format("the game needs {} rows, and it has only {}", need.leastRows, rows.size() - first);
+        problem = TableProblem{rows.size() - first, fmt::format("the game needs {} rows, and it has only {}",
+                                                                need.leastRows, rows.size() - first)};
     if (!problem) return;
 
-    const std::string message = fmt::format("{}: {}", resources.FileOf(resource), *problem);
+    const std::string message = fmt::format("{}: {}: {}", label, resources.FileOf(resource), problem->what);
     if (need.isRequired) throw DataError(message);
     Log::Error("{}", message);
 }
 
-std::optional<std::string> AppendTextRows(const Resources& resources, std::vector<LocalizingT>& rows) {
+std::optional<TableProblem> AppendTextRows(const Resources& resources, std::vector<LocalizingT>& rows) {
     using Row = LocalizingT;
     return AppendRows(resources, kTextTable, ';', rows, &Row::index, &Row::kor, &Row::eng, &Row::ja,
                       &Row::zh_TW, &Row::zh_CN, &Row::de, &Row::fr, &Row::ru, &Row::hi, &Row::pl);
@@ -135,80 +144,84 @@ std::string LocalizingT::*ColumnOf(TableDataManager::Language language) {
 
 void TableDataManager::Load_GateWay() {
     using Row = GateWay;
-    LoadNumberTable("Table/1_gateway", kOptional, m_GateWay, &Row::index, &Row::stage, &Row::needstar,
-                    &Row::theme);
+    LoadNumberTable("Table/1_gateway", "Load_GateWay", kOptional, m_GateWay, &Row::index, &Row::stage,
+                    &Row::needstar, &Row::theme);
 }
 
 void TableDataManager::Load_GoldBox() {
     using Row = GoldBoxStage;
-    LoadNumberTable("Table/2_goldbox", {}, m_GoldBoxStage, &Row::index, &Row::stage, &Row::gold);
+    LoadNumberTable("Table/2_goldbox", "Load_GoldBox", {}, m_GoldBoxStage, &Row::index, &Row::stage,
+                    &Row::gold);
 }
 
 void TableDataManager::Load_Shop() {
     using Row = ShopList;
-    LoadNumberTable("Table/5_store", {}, m_ShopList, &Row::index, &Row::saletype, &Row::price, &Row::gold,
-                    &Row::salegold);
+    LoadNumberTable("Table/5_store", "Load_Shop", {}, m_ShopList, &Row::index, &Row::saletype, &Row::price,
+                    &Row::gold, &Row::salegold);
 }
 
 void TableDataManager::Load_DailyReward() {
     using Row = DailyReward;
-    LoadNumberTable("Table/4_daily_reward", {}, m_DailyReward, &Row::index, &Row::type, &Row::reward1,
-                    &Row::reward2);
+    LoadNumberTable("Table/4_daily_reward", "Load_DailyReward", {}, m_DailyReward, &Row::index, &Row::type,
+                    &Row::reward1, &Row::reward2);
 }
 
 void TableDataManager::Load_FoodTruck() {
     using Row = FoodTruckinfo;
-    LoadNumberTable("Table/6_foodcar", {}, m_Foodtruck, &Row::index, &Row::grade, &Row::openlevel,
-                    &Row::moveplus, &Row::scoreplus, &Row::goldplus, &Row::bonusplus);
+    LoadNumberTable("Table/6_foodcar", "Load_FoodTruck error", {}, m_Foodtruck, &Row::index, &Row::grade,
+                    &Row::openlevel, &Row::moveplus, &Row::scoreplus, &Row::goldplus, &Row::bonusplus);
 }
 
 void TableDataManager::Load_MissionGold() {
     using Row = MissionGold;
-    LoadNumberTable("Table/7_mission", {}, m_missiongold, &Row::index, &Row::theme, &Row::rewardgold,
-                    &Row::item);
+    LoadNumberTable("Table/7_mission", "Load_MissionGold error", {}, m_missiongold, &Row::index, &Row::theme,
+                    &Row::rewardgold, &Row::item);
 }
 
 void TableDataManager::Load_BuyGold() {
     using Row = BuyPrice;
-    LoadNumberTable("Table/8_buyprice", {.leastRows = BuyPrice::kGateway + 1}, m_buyprice, &Row::index,
-                    &Row::type, &Row::typeindex, &Row::buyprice);
+    LoadNumberTable("Table/8_buyprice", "Load_BuyGold error", {.leastRows = BuyPrice::kGateway + 1},
+                    m_buyprice, &Row::index, &Row::type, &Row::typeindex, &Row::buyprice);
 }
 
 void TableDataManager::Load_Achivement() {
     using Row = GPGSAchivement;
-    LoadNumberTable("Table/9_gpgs", {}, m_achivement, &Row::index, &Row::point, &Row::type, &Row::value);
+    LoadNumberTable("Table/9_gpgs", "Load_Achivement error", {}, m_achivement, &Row::index, &Row::point,
+                    &Row::type, &Row::value);
 }
 
 void TableDataManager::Load_Cp() {
     using Row = CpInfo;
-    LoadNumberTable("Table/10_cp", kOptional, m_cp, &Row::num, &Row::value);
+    LoadNumberTable("Table/10_cp", "Load_cp error", kOptional, m_cp, &Row::num, &Row::value);
 }
 
 void TableDataManager::Load_FreeCoinReward() {
     using Row = FreeReward;
-    LoadNumberTable("Table/11_freecoin", {}, m_FreeRewardlist, &Row::index, &Row::cooltime, &Row::type,
-                    &Row::kind, &Row::reward);
+    LoadNumberTable("Table/11_freecoin", "Load_FreeCoinReward error", {}, m_FreeRewardlist, &Row::index,
+                    &Row::cooltime, &Row::type, &Row::kind, &Row::reward);
 }
 
 void TableDataManager::Load_PackageItem() {
     using Row = Packageitem;
-    LoadNumberTable("Table/12_specialitem", {}, m_packageitem, &Row::index, &Row::itemcnt, &Row::glodcnt,
-                    &Row::price);
+    LoadNumberTable("Table/12_specialitem", "Load_PackageItem error", {}, m_packageitem, &Row::index,
+                    &Row::itemcnt, &Row::glodcnt, &Row::price);
 }
 
 void TableDataManager::Load_FreeBoxReward() {
     using Row = FreeBox;
-    LoadNumberTable("Table/13_freeBox", {}, m_FreeBoxlist, &Row::index, &Row::type, &Row::kind, &Row::reward,
-                    &Row::rate1, &Row::rate2);
+    LoadNumberTable("Table/13_freeBox", "Load_FreeBoxReward error", {}, m_FreeBoxlist, &Row::index,
+                    &Row::type, &Row::kind, &Row::reward, &Row::rate1, &Row::rate2);
 }
 
 void TableDataManager::Load_LocalizingTable() {
     const Resources& resources = *Engine::Current().GetDevices().resources;
     m_TextsWereLoaded = true;
     const std::size_t first = m_LocalizingData.size();
-    const std::optional<std::string> problem = AppendTextRows(resources, m_LocalizingData);
+    const std::optional<TableProblem> problem = AppendTextRows(resources, m_LocalizingData);
     // Every screen shows texts, so the game can't go on without them.
-    if (problem) throw DataError(fmt::format("{}: {}", resources.FileOf(kTextTable), *problem));
+    if (problem)
+        throw DataError(fmt::format("Error :{}  Load_LocalizingTable: {}: {}", problem->row,
+                                    resources.FileOf(kTextTable), problem->what));
 
     for (std::size_t position = first; position < m_LocalizingData.size(); ++position)
         m_TextPositions.try_emplace(m_LocalizingData[position].index, position);
