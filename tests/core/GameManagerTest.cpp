@@ -1,5 +1,6 @@
 #include "CoreTest.h"
 #include "core/CorePorts.h"
+#include "core/DataError.h"
 #include "core/ObjectPool.h"
 #include "core/UI_Base.h"
 #include "engine/Time.h"
@@ -103,6 +104,17 @@ TEST_F(GameStates, AdvertisingTimersRunUnlessAdsFreeWasBought) {
     Launch();
     Player::Wait(181);
     EXPECT_FALSE(Manager().m_add_displaychk || Manager().m_gameresult_add_displaychk);
+}
+
+// A price can't be left out, and a table that the route needs can't be guessed: the launch stops.
+TEST_F(GameStates, ABrokenTableThatTheGameNeedsStopsTheLoading) {
+    devices.resources->Overlay("Table/8_buyprice", "0|continue|0|0\n1|continue|1|nine\n");
+    try {
+        Launch();
+        ADD_FAILURE() << "the game loaded with its prices broken";
+    } catch (const DataError& refusal) {
+        EXPECT_THAT(refusal.what(), testing::StartsWith("Load_BuyGold error: "));
+    }
 }
 
 TEST_F(GameStates, AchievementsAdvanceOneThresholdAtATimeWhileSignedIn) {
