@@ -102,6 +102,27 @@ TEST_F(BotTest, SendsAFullVurevAzuWhereItDoesMost) {
     EXPECT_EQ(MovesLeft(), 20);
 }
 
+TEST_F(BotTest, ACasualPlayerFindsTheOnlyMoveWhereverItIs) {
+    // Its eye falls on a patch of the board first, but it looks on until it finds a move.
+    Start(WithoutFalling(StageFrom({"", "", "", "", "", "", "......RBR", "........R"})));
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+        EXPECT_TRUE(Bot(seed, BotSkill::Casual).ChooseSwap().has_value()) << seed;
+}
+
+TEST_F(BotTest, ACasualPlayerDoesntSteerASpecialPieceTowardsAPartner) {
+    // Either move makes three blues; the upper one also brings the line beside the bomb that the order wants.
+    constexpr Swap kSteering{{2, 0}, {1, 0}};
+    Start(WithoutFalling(WithGoals(StageFrom({"R* B R-", "..B", "..B", "", "", "", "", "", "BRBB"}),
+                                   {{MissionType::OrderS, Bomb_Line, 2}})));
+    EXPECT_THAT(Bot{1}.ChooseSwap().value(), Exchanges(kSteering));
+    int steered = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const Swap move = Bot(seed, BotSkill::Casual).ChooseSwap().value();
+        steered += move == kSteering || move == Swap{kSteering.to, kSteering.from} ? 1 : 0;
+    }
+    EXPECT_LT(steered, 18);
+}
+
 TEST_F(BotTest, ThinkingLeavesTheGamesNumbersAlone) {
     Start(StageFrom({"R- B| @", "..R", "RR"}));
     Random before = Random::Rules();

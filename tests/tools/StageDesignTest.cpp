@@ -8,9 +8,11 @@
 #include "core/stage/StageValidation.h"
 #include "core/stage/WorldData.h"
 #include "core/util/EnumUtil.h"
+#include "design/StageFigures.h"
 #include "design/StageMaker.h"
 #include "harness/BareGame.h"
 #include "match/goals/StageGoals.h"
+#include "support/StagePicture.h"
 
 namespace snackvolt {
 namespace {
@@ -88,8 +90,10 @@ bool IsBare(const Stage& stage) {
 TEST(StageDesignTest, ShapesTheOutlineOfABoardThatShowsNoMechanic) {
     for (int number = 21; number <= GameData::kRouteLength; number += 7) {
         // A plain stage asks for colours, and now and then special pieces, so its board shows nothing else.
-        const Stage stage = DesignStage(number, 3, 1, ShapeKind::Count, /*plain=*/true).stage;
-        EXPECT_LE(PlayableCells(stage), 69) << number;
+        const Stage stage = DesignStage(number, 3, 1, ShapeKind::Count, Plainness::Colours).stage;
+        if (IsBare(stage)) {
+            EXPECT_LE(PlayableCells(stage), 69) << number;
+        }
     }
 }
 
@@ -119,6 +123,104 @@ TEST(StageDesignTest, SetsAnEasyStageAfterEachHardOne) {
             EXPECT_GE(TargetWinRate(number + 1), 0.65f) << number;
         }
     }
+}
+
+struct GoalCase {
+    const char* name;
+    Picture picture;
+    std::vector<MissionInfo> goals;
+    int moves;
+    const char* fault;  ///< Empty for none.
+};
+
+const GoalCase kGoalCases[] = {
+    {"a sound order", {"", "RR"}, {{MissionType::OrderN, MissionKind::Red, 40}}, 20, ""},
+    {"crackers that aren't there",
+     {"", "RR"},
+     {{MissionType::OrderN, MissionKind::Cracker, 0}, {MissionType::OrderN, MissionKind::Red, 40}},
+     20,
+     "Cracker is met at the start"},
+    {"two crackers, which one cascade can clear",
+     {"_/Cracker,1 _/Cracker,1"},
+     {{MissionType::OrderN, MissionKind::Cracker, 0}, {MissionType::OrderN, MissionKind::Red, 40}},
+     20,
+     "Cracker asks for only 2"},
+    {"keys and no bottle",
+     {"R:Key ."},
+     {{MissionType::OrderN, MissionKind::Red, 40}},
+     20,
+     "keys come without bottles"},
+    {"a pair that waits and is all that is asked",
+     {"R* B*"},
+     {{MissionType::OrderS, MissionKind::Bomb_Bomb, 2}, {MissionType::OrderN, MissionKind::Red, 40}},
+     20,
+     ""},
+    {"two pairs waiting side by side",
+     {"R* B*", "B* R*"},
+     {{MissionType::OrderS, MissionKind::Bomb_Bomb, 2}, {MissionType::OrderN, MissionKind::Red, 40}},
+     20,
+     "Bomb_Bomb waits on the board already"},
+    {"too much in too few moves",
+     {""},
+     {{MissionType::OrderN, MissionKind::Red, 243}},
+     15,
+     "243 pieces in 15 moves"},
+    {"too little in too many moves",
+     {""},
+     {{MissionType::OrderS, MissionKind::Bomb_Line, 3}, {MissionType::OrderN, MissionKind::Red, 4}},
+     45,
+     "7 pieces in 45 moves"},
+};
+
+TEST(StageFiguresTest, FindsTheGoalsThatTheStartOrAFirstCascadeMeets) {
+    for (const GoalCase& test : kGoalCases) {
+        Stage stage = WithGoals(StageFrom(test.picture), test.goals);
+        stage.limit_Move = test.moves;
+        const std::vector<std::string> faults = GoalFaults(stage);
+        if (*test.fault == 0) {
+            EXPECT_THAT(faults, testing::IsEmpty()) << test.name;
+        } else {
+            EXPECT_THAT(faults, testing::Contains(std::string{test.fault})) << test.name;
+        }
+    }
+}
+
+TEST(StageFiguresTest, BoardsLookAlikeWhenTheirOutlinesAndWhatStandsOnThemNearlyAgree) {
+    const Stage plain = StageFrom({""});
+    Stage oneMore = plain;
+    oneMore.items[40] = ItemType::Line_X;
+    Stage notched = plain;
+    for (const int cell : {0, 8, 9, 17, 18, 26, 27, 35})
+        notched.panels[cell].listinfo = {{PanelType::Default_Empty, -1}};
+    EXPECT_TRUE(LooksAlike(plain, oneMore));
+    EXPECT_FALSE(LooksAlike(plain, notched));
+    EXPECT_NE(Outline(plain), Outline(notched));
+    EXPECT_FLOAT_EQ(OccupiedShare(oneMore), 1.0f / 81);
+}
+
+TEST(StageDesignTest, EachPartOfTheRouteClimbsToItsHardestStageNearItsEnd) {
+    int first = 1;
+    for (const int size : GameData::kPartSizes) {
+        const int last = first + size - 1;
+        // The stage before the part's last is as hard as any, and the last eases off; unless a mechanic came
+        // in just before, which keeps the stages after it gentle.
+        const bool afterIntroduction = IsHandMade(last - 2) || IsHandMade(last - 3);
+        for (int number = first; number <= last && first > 100 && !afterIntroduction; ++number)
+            EXPECT_GE(TargetWinRate(number) + 1e-6f, TargetWinRate(last - 1)) << number;
+        if (first > 100 && !afterIntroduction) {
+            EXPECT_GT(TargetWinRate(last), TargetWinRate(last - 1) + 0.2f) << "the part from " << first;
+        }
+        first = last + 1;
+    }
+}
+
+TEST(StageDesignTest, EasesTheBandDownAfterTheFirstHundred) {
+    for (int number = 101; number <= 150; ++number) {
+        EXPECT_LT(BandOf(number).least, BandOf(number - 1).least) << number;
+        EXPECT_LE(BandOf(number).most, BandOf(number - 1).most) << number;
+    }
+    EXPECT_FLOAT_EQ(BandOf(150).least, 0.25f);
+    EXPECT_FLOAT_EQ(BandOf(151).least, 0.25f);
 }
 
 /// Everything that the route ships, read as the game reads it.

@@ -38,6 +38,17 @@ TEST(StageTrialTest, TellsHowTheStageEnded) {
 }
 
 // Stages are tuned in the bare game and played in the whole one.
+TEST(StageTrialTest, ACasualPlayerWinsLessOften) {
+    const Stage stage = StageWithReds(60);
+    int game = 0, casual = 0;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        game += PlayStage(stage, seed, {.skipBonusTime = true}).movesUsed;
+        casual += PlayStage(stage, seed, {.skipBonusTime = true, .bot = BotSkill::Casual}).movesUsed;
+    }
+    // The same reds take the casual player more moves.
+    EXPECT_GT(casual, game);
+}
+
 TEST(StageTrialTest, TheScreensMakeNoDifference) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         const Stage stage = seed == 1 ? StageWithReds(30) : RandomStage(seed, StageMix::Anything);

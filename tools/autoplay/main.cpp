@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--jobs", request.jobs, "Processes to use; one for each core by default")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--resources", request.trial.resourceFolder, "Stages and tables to use");
+    commandLine.add_option("--bot", request.trial.bot, "How well the bot plays: game or casual")
+        ->transform(CLI::CheckedTransformer(kBotSkillNames));
     commandLine.add_flag("!--bare", request.trial.wholeGame,
                          "Leave the screens out: faster, with the same results");
     CLI11_PARSE(commandLine, argc, argv);

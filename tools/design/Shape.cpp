@@ -35,7 +35,58 @@ int Twin(int cell) {
     return CellOf(kSide - 1 - cell % kSide, cell / kSide);
 }
 
+namespace {
+
+/// Cuts a small figure out of the outline's edge, the same on both sides, so that boards of one motif differ:
+/// a notch in the sides, a bite out of two corners, a dent in the top or the bottom edge, or a shorter board.
+CellSet Accent(CellSet shape, Random& random) {
+    const auto cut = [&](auto inside) { return shape & ~Symmetric(inside); };
+    switch (random.Range(0, 7)) {
+        case 0: {
+            const int top = random.Range(1, 7), height = random.Range(1, 4), width = random.Range(1, 3);
+            return cut([=](int x, int y) { return x < width && y >= top && y < top + height; });
+        }
+        case 1: {
+            const int size = random.Range(1, 3);
+            const bool top = random.CoinFlip();
+            return cut([=](int x, int y) { return x + (top ? y : kSide - 1 - y) < size; });
+        }
+        case 2: {
+            const int half = random.Range(0, 3);
+            const int depth = random.Range(1, 3);
+            return cut([=](int x, int y) { return FromMiddle(x) <= half && y >= kSide - depth; });
+        }
+        case 3: {
+            const int half = random.Range(0, 2);
+            return cut([=](int x, int y) { return FromMiddle(x) <= half && y == 0; });
+        }
+        case 4: {
+            const bool top = random.CoinFlip();
+            return cut([=](int, int y) { return y == (top ? 0 : kSide - 1); });
+        }
+        case 5: {
+            // Two pillars of gaps standing on the floor.
+            const int column = random.Range(1, 3), height = random.Range(1, 3);
+            return cut([=](int x, int y) { return x == column && y >= kSide - height; });
+        }
+        default: return shape;
+    }
+}
+
+}  // namespace
+
 CellSet DrawShape(ShapeKind kind, Random& random) {
+    CellSet shape = DrawMotif(kind, random);
+    // Most boards take an accent, and a few two, so long as the board stays roomy enough.
+    constexpr std::size_t kFewestCells = 60;
+    for (int accent = 0; accent < 2 && random.Range(0, 10) < (accent == 0 ? 8 : 3); ++accent) {
+        const CellSet accented = Accent(shape, random);
+        if (accented.count() >= kFewestCells) shape = accented;
+    }
+    return shape;
+}
+
+CellSet DrawMotif(ShapeKind kind, Random& random) {
     switch (kind) {
         case ShapeKind::Full: return Symmetric([](int, int) { return true; });
         case ShapeKind::CutCorners: {

@@ -33,8 +33,10 @@ enum class ShapeKind {
     Count,
 };
 
-/// The playable cells of a board of that kind.
+/// The playable cells of a board of that kind, with or without an accent cut out of its edge.
 CellSet DrawShape(ShapeKind kind, Random& random);
+/// The same without the accent.
+CellSet DrawMotif(ShapeKind kind, Random& random);
 
 /// The playable cells that touch a gap or the edge of the board.
 CellSet Rim(const CellSet& shape);

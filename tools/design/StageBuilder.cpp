@@ -10,6 +10,7 @@
 #include "core/save/GameData.h"
 #include "core/stage/ConveyerBeltInfo.h"
 #include "core/stage/SteleType.h"
+#include "design/StageFigures.h"
 
 namespace snackvolt {
 namespace {
@@ -24,9 +25,12 @@ constexpr int kSpecialOrdersFrom = 100;
 /// From this stretch of the goals on, a stage gets a further goal, and six colours.
 constexpr float kExtraGoalScale = 1.7f;
 constexpr float kSixColourScale = 2.4f;
+/// A stage whose goals ask for fewer pieces than this gets an order of colours on top.
+constexpr int kLeastAsk = 12;
 /// The fewest playable cells of a generated board, and the most of one that shows no mechanic.
 constexpr int kFewestCells = 50;
 constexpr int kMostBareCells = 69;
+constexpr int kCellsThatFlowsTake = 12;
 
 /// Mechanics that decide how pieces move. A stage has one at most.
 constexpr bool ChangesFlow(Mechanic mechanic) {
@@ -66,10 +70,13 @@ StageBuilder::StageBuilder(int number, std::uint64_t seed, float goalScale, std:
     m_Random.Next();
 }
 
-Draft StageBuilder::Build(const ShapeAvoid& avoid, bool plain) {
+Draft StageBuilder::Build(const ShapeAvoid& avoid, Plainness plain) {
     m_Avoid = avoid;
-    if (plain) {
-        m_Mechanics = {Mechanic::Colours};
+    if (plain != Plainness::None) {
+        // The stage's turn in the rotation stays, alone, unless it changes how pieces flow.
+        const std::optional<Mechanic> turn = InTurn();
+        const bool keepsTurn = plain == Plainness::TurnOnly && turn && !ChangesFlow(*turn);
+        m_Mechanics = {keepsTurn ? *turn : Mechanic::Colours};
     } else {
         ChooseMechanics();
     }
@@ -89,7 +96,9 @@ Draft StageBuilder::Build(const ShapeAvoid& avoid, bool plain) {
     if (m_Scale >= kExtraGoalScale && m_Stage.missionInfo.size() < 3) AddColourGoals(1);
     // Where the mechanics found no room, a roomy board would be bare: it gets a row of fixed blocks.
     if (ShowsNothing() && static_cast<int>(m_Shape.count()) > kMostBareCells) PlaceFixedBlocks();
+    if (plain == Plainness::None) Crowd();
     Finish();
+    SettleGoals();
     return {m_Stage, m_ShapeKind, m_Split, Theme()};
 }
 
@@ -178,20 +187,50 @@ CellSet StageBuilder::SizedRegion(int least, int most) {
     return best;
 }
 
-void StageBuilder::ChooseMechanics() {
+std::vector<Mechanic> StageBuilder::Known() const {
     std::vector<Mechanic> known{Mechanic::Colours};
-    Mechanic fresh = Mechanic::Colours;
     for (const auto& [mechanic, stage] : Introductions()) {
         if (stage >= m_Number) break;
         known.push_back(mechanic);
-        if (m_Number - stage <= kFreshStages) fresh = mechanic;
     }
-    const Mechanic first = fresh != Mechanic::Colours && ThemePercent(45) ? fresh : PickKnown(known, {});
-    m_Mechanics.push_back(first);
-    const int secondChance = 20 + static_cast<int>(Depth() * 55);
-    if (known.size() > 2 && ThemePercent(secondChance)) {
-        const Mechanic second = PickKnown(known, m_Mechanics);
-        if (second != Mechanic::Colours) m_Mechanics.push_back(second);
+    return known;
+}
+
+std::optional<Mechanic> StageBuilder::InTurn() const {
+    // Every mechanic that the route has brought in comes round in turn, so that none drops out for good.
+    const std::vector<Mechanic> known = Known();
+    if (known.size() < 2 || m_Number <= kLastDrawnOpening) return std::nullopt;
+    return known[1 + m_Number % (known.size() - 1)];
+}
+
+bool StageBuilder::Clashes(Mechanic mechanic, const std::vector<Mechanic>& chosen) {
+    return std::ranges::any_of(chosen, [&](Mechanic other) {
+        return other == mechanic || (ChangesFlow(other) && ChangesFlow(mechanic)) ||
+               (NeedsFloors(other) && NeedsFloors(mechanic)) ||
+               (NeedsFloors(other) && mechanic == Mechanic::Gravity) ||
+               (other == Mechanic::Gravity && NeedsFloors(mechanic)) ||
+               (other == Mechanic::Score || mechanic == Mechanic::Score);
+    });
+}
+
+void StageBuilder::ChooseMechanics() {
+    const std::vector<Mechanic> known = Known();
+    Mechanic fresh = Mechanic::Colours;
+    for (const auto& [mechanic, stage] : Introductions()) {
+        if (stage < m_Number && m_Number - stage <= kFreshStages) fresh = mechanic;
+    }
+    const std::optional<Mechanic> turn = InTurn();
+    if (turn) m_Mechanics.push_back(*turn);
+    if (fresh != Mechanic::Colours && ThemePercent(45) && !Clashes(fresh, m_Mechanics))
+        m_Mechanics.push_back(fresh);
+    if (m_Mechanics.empty()) m_Mechanics.push_back(PickKnown(known, {}));
+    // Later boards carry several mechanics at once.
+    const int most = m_Number > 250 ? 3 : 2;
+    const int moreChance = 20 + static_cast<int>(Depth() * 55);
+    while (std::ssize(m_Mechanics) < most && known.size() > 2 && ThemePercent(moreChance)) {
+        const Mechanic more = PickKnown(known, m_Mechanics);
+        if (more == Mechanic::Colours) break;
+        m_Mechanics.push_back(more);
     }
     // What flows goes first, since it changes the outline that the others are laid on.
     std::ranges::stable_partition(m_Mechanics, ChangesFlow);
@@ -203,14 +242,7 @@ Mechanic StageBuilder::PickKnown(const std::vector<Mechanic>& known, const std::
         const float lean = 1.0f - m_Theme.Value() * m_Theme.Value();
         const Mechanic mechanic =
             known[std::min(known.size() - 1, static_cast<std::size_t>(lean * known.size()))];
-        const bool clashes = std::ranges::any_of(chosen, [&](Mechanic other) {
-            return other == mechanic || (ChangesFlow(other) && ChangesFlow(mechanic)) ||
-                   (NeedsFloors(other) && NeedsFloors(mechanic)) ||
-                   (NeedsFloors(other) && mechanic == Mechanic::Gravity) ||
-                   (other == Mechanic::Gravity && NeedsFloors(mechanic)) ||
-                   (other == Mechanic::Score || mechanic == Mechanic::Score);
-        });
-        if (!clashes) return mechanic;
+        if (!Clashes(mechanic, chosen)) return mechanic;
     }
     return Mechanic::Colours;
 }
@@ -231,9 +263,14 @@ bool StageBuilder::ShowsNothing() const {
 
 void StageBuilder::ChooseShape(ShapeKind avoid) {
     const bool bare = IsBare();
+    // Walls of warps, a funnel's shoulders and creators' shelves take cells from the outline later.
+    const bool cutsCells = std::ranges::any_of(m_Mechanics, [](Mechanic mechanic) {
+        return mechanic == Mechanic::Warp || mechanic == Mechanic::Funnel || mechanic == Mechanic::Creators;
+    });
+    const int fewest = kFewestCells + (cutsCells ? kCellsThatFlowsTake : 0);
     const auto fits = [&] {
         const int cells = static_cast<int>(m_Shape.count());
-        return cells >= kFewestCells && (!bare || cells <= kMostBareCells);
+        return cells >= fewest && (!bare || cells <= kMostBareCells);
     };
     for (int attempt = 0; attempt < 30; ++attempt) {
         m_ShapeKind = static_cast<ShapeKind>(Between(0, static_cast<int>(ShapeKind::Count) - 1));
@@ -311,7 +348,37 @@ void StageBuilder::Finish() {
         }
     }
     if (!m_SpawnSet) m_Stage.defaultSpawnLine = Stage::Filled<kSide>(true);
+    m_Stage.limit_Move = 45;
+}
 
+float StageBuilder::Occupied() const {
+    int occupied = 0;
+    for (int cell = 0; cell < Stage::kCellCount; ++cell) {
+        const ItemType item = m_Stage.items[cell];
+        occupied +=
+            m_Shape[cell] && (!m_Layers[cell].empty() || (item != ItemType::Normal && item != ItemType::None))
+                ? 1
+                : 0;
+    }
+    return static_cast<float>(occupied) / static_cast<float>(std::max<std::size_t>(1, m_Shape.count()));
+}
+
+void StageBuilder::SettleGoals() {
+    // A goal that the board already meets, or that a lucky first cascade could, is dropped. The game counts
+    // a family's goals on the board only when the family is set. A score goal is set by the tuner.
+    SetFamilies();
+    const std::vector<MissionInfo> started = StartingGoals(m_Stage);
+    std::erase_if(m_Stage.missionInfo, [&](const MissionInfo& goal) {
+        const auto found = std::ranges::find(started, goal.kind, &MissionInfo::kind);
+        return goal.type != MissionType::Score && found != started.end() && found->count < LeastCount(*found);
+    });
+    // Too small an ask for any move limit gets colours on top.
+    if (m_Stage.missionInfo.empty() || AskOf(m_Stage) < kLeastAsk)
+        AddColourGoals(m_Stage.missionInfo.size() < 2 ? 2 : 1);
+    SetFamilies();
+}
+
+void StageBuilder::SetFamilies() {
     for (const MissionInfo& goal : m_Stage.missionInfo) {
         switch (goal.type) {
             case MissionType::OrderN: m_Stage.isOrderNMission = true; break;
@@ -325,8 +392,7 @@ void StageBuilder::Finish() {
             case MissionType::Stele: break;
         }
     }
-    m_Stage.missionType = m_Stage.missionInfo.front().type;
-    m_Stage.limit_Move = 45;
+    if (!m_Stage.missionInfo.empty()) m_Stage.missionType = m_Stage.missionInfo.front().type;
 }
 
 std::string StageBuilder::Theme() const {

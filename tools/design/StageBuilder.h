@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +25,7 @@ public:
 
     StageBuilder(int number, std::uint64_t seed, float goalScale, std::uint64_t variant);
 
-    Draft Build(const ShapeAvoid& avoid, bool plain);
+    Draft Build(const ShapeAvoid& avoid, Plainness plain);
 
 private:
     // Dice.
@@ -54,6 +55,11 @@ private:
     CellSet SizedRegion(int least, int most);
 
     // Choosing.
+    /// Every mechanic that the route has brought in before this stage, colours first.
+    std::vector<Mechanic> Known() const;
+    /// The mechanic whose turn in the route's rotation this stage is; nothing among the opening stages.
+    std::optional<Mechanic> InTurn() const;
+    static bool Clashes(Mechanic mechanic, const std::vector<Mechanic>& chosen);
     void ChooseMechanics();
     /// A known mechanic that goes with those chosen, the recent ones likelier.
     Mechanic PickKnown(const std::vector<Mechanic>& known, const std::vector<Mechanic>& chosen);
@@ -118,7 +124,15 @@ private:
     void PlaceMixedCreators();
 
     // Finishing.
+    /// The share of the playable cells that something covers or stands on.
+    float Occupied() const;
+    /// Fills a later board with figures of layers until its share reaches the route's aim for it.
+    void Crowd();
     void Finish();
+    /// Drops the goals that the start or a lucky first cascade would meet, and tops up too small an ask.
+    void SettleGoals();
+    /// Sets the goal families' flags and the family that the goal preview announces.
+    void SetFamilies();
     std::string Theme() const;
 
     int m_Number;
@@ -137,5 +151,6 @@ private:
     bool m_SpawnSet = false;
     ShapeAvoid m_Avoid;
     bool m_Split = false;
+    bool m_PairWaits = false;  ///< A special pair stands on the board, ready to be swapped.
 };
 }  // namespace snackvolt

@@ -91,12 +91,16 @@ struct ShapeAvoid {
     ShapeAvoid(ShapeKind shape) : before(shape) {}  // NOLINT(google-explicit-constructor): most avoid one
 };
 
+/// How much a design leaves out, for a stage that comes out too hard otherwise.
+enum class Plainness { None, TurnOnly, Colours };
+
 /// Designs the stage from its number and a seed. `goalScale` stretches the goals' counts; the tuner changes
 /// it until the bot's wins come out right. `avoid` holds the shape of the stage before, which this one won't
 /// take, and the looks of the last few that it won't repeat.
-/// A `plain` stage asks for colours only, for when nothing else comes out winnable. The seed picks the
-/// mechanics and goals; another `variant` draws the same ones on another board.
-Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeAvoid avoid, bool plain = false,
-                  std::uint64_t variant = 0);
+/// A `plain` stage, for when nothing else comes out winnable, has no crowding, and keeps only its turn in the
+/// route's rotation of mechanics (colours where that turn changes how pieces flow), or only colours. The seed
+/// picks the mechanics and goals; another `variant` draws the same ones on another board.
+Draft DesignStage(int number, std::uint64_t seed, float goalScale, ShapeAvoid avoid,
+                  Plainness plain = Plainness::None, std::uint64_t variant = 0);
 
 }  // namespace snackvolt

@@ -17,6 +17,13 @@ using enum PanelType;
 
 /// From this place in the list of special orders on, the pair waits on the board.
 constexpr int kFirstHardPair = 7;
+/// Past the first hundred stages, boards carry more: the share of their cells that layers, blockers and other
+/// pieces cover grows from the first of these at stage 100 by the second over the rest of the route.
+constexpr int kCrowdFrom = 100;
+constexpr float kFirstCover = 0.25f;
+constexpr float kCoverGrowth = 0.3f;
+/// The share of that aim that goals stretched down to nothing would give up.
+constexpr float kCrowdGivenUp = 0.5f;
 /// From this stretch on, a layered mechanic covers two figures of the board.
 constexpr float kSecondFigureScale = 1.5f;
 
@@ -29,17 +36,19 @@ struct LayeredMechanic {
     ItemType item;  ///< What stands on the panel: a plain piece, or nothing.
     MissionType goalType;
     MissionKind goal;
+    int crowdWeight;  ///< How often it is chosen to fill a later board.
 };
 
 constexpr LayeredMechanic kLayeredMechanics[] = {
-    {Mechanic::Wafer, Wafer_floor, 14, 40, 3, ItemType::Normal, MissionType::Wafer, MissionKind::Wafer},
-    {Mechanic::Bread, Bread_Block, 8, 22, 5, ItemType::None, MissionType::OrderN, MissionKind::Bread},
-    {Mechanic::IceCage, Ice_Cage, 8, 20, 3, ItemType::Normal, MissionType::OrderN, MissionKind::IceCage},
-    {Mechanic::LollyCage, Lolly_Cage, 6, 16, 3, ItemType::Normal, MissionType::OrderN,
-     MissionKind::LollyCage},
+    {Mechanic::Wafer, Wafer_floor, 14, 40, 3, ItemType::Normal, MissionType::Wafer, MissionKind::Wafer, 4},
+    {Mechanic::Bread, Bread_Block, 8, 22, 5, ItemType::None, MissionType::OrderN, MissionKind::Bread, 2},
+    {Mechanic::IceCage, Ice_Cage, 8, 20, 3, ItemType::Normal, MissionType::OrderN, MissionKind::IceCage, 3},
+    {Mechanic::LollyCage, Lolly_Cage, 6, 16, 3, ItemType::Normal, MissionType::OrderN, MissionKind::LollyCage,
+     2},
     {Mechanic::IceCream, IceCream_Block, 8, 20, 3, ItemType::None, MissionType::IceCream,
-     MissionKind::IceCream},
-    {Mechanic::S_Tree, PanelType::S_Tree, 4, 10, 5, ItemType::None, MissionType::OrderN, MissionKind::S_Tree},
+     MissionKind::IceCream, 1},
+    {Mechanic::S_Tree, PanelType::S_Tree, 4, 10, 5, ItemType::None, MissionType::OrderN, MissionKind::S_Tree,
+     0},
 };
 
 constexpr MissionKind kFoods[] = {MissionKind::StrawberryCake, MissionKind::ChocolatePiece,
@@ -154,10 +163,11 @@ void StageBuilder::AddSpecialOrders(bool forced) {
         // Stages take turns at the kinds within reach, so that each is asked for somewhere.
         const int order = (m_Number / kSpecialOrderSpacing + index * 5) % reach;
         const MissionKind kind = kSpecialOrders[order];
-        // A pair that waits on the board is asked for once, since the bot hardly ever makes another.
-        const bool waits = order >= kFirstHardPair;
-        const int count = order < 3 ? Between(3, 6) : Between(1, 3);
-        AddGoal(MissionType::OrderS, kind, waits ? 1 : Scaled(count));
+        // A pair waits on the board to show what is asked for, and only one, since setting it off would set
+        // off another beside it. The order asks for more than waits.
+        const bool waits = order >= kFirstHardPair && !m_PairWaits;
+        const int count = order < 3 ? Between(3, 6) : Between(2, 3);
+        AddGoal(MissionType::OrderS, kind, waits ? 2 : Scaled(count));
         if (waits) PlacePair(kind);
     }
     // Nor is the stage won by that one swap.
@@ -170,6 +180,7 @@ void StageBuilder::AddSpecialOrders(bool forced) {
 
 void StageBuilder::PlacePair(MissionKind kind) {
     const auto [first, second] = PiecesOf(kind);
+    m_PairWaits = true;
     for (int y = 2; y < kSide - 3; ++y) {
         const int top = CellOf(kSide / 2, y), bottom = CellOf(kSide / 2, y + 1);
         if (!IsFree(top) || !IsFree(bottom)) continue;
@@ -231,7 +242,7 @@ void StageBuilder::PlaceFood() {
     const int kinds = m_Number > 120 && Percent(40) ? 2 : 1;
     const int first = m_Number / 3 % std::ssize(kFoods);
     for (int index = 0; index < kinds; ++index)
-        AddGoal(MissionType::Food, kFoods[(first + index * 2) % 6], Scaled(Between(3, 5)));
+        AddGoal(MissionType::Food, kFoods[(first + index * 2) % 6], std::max(3, Scaled(Between(4, 7))));
     m_Stage.isFoodMission = true;
 }
 
@@ -590,7 +601,10 @@ void StageBuilder::PlaceSteles() {
 
 void StageBuilder::PlaceBottles() {
     const CellSet low = Rows(FreeCells(), kSide - 3, kSide - 1);
-    for (const int cell : PickPairs(low, Scaled(Between(2, 4))))
+    const std::vector<int> bottles = PickPairs(low, Scaled(Between(2, 4)));
+    // Keys open bottles: without room for bottles there are neither.
+    if (bottles.empty()) return AddColourGoals(1);
+    for (const int cell : bottles)
         Lay(cell, {Bottle_Cage, Between(2, 3 + static_cast<int>(Depth() * 3))}, ItemType::Normal,
             ColorType::Rnd);
     Scatter(ItemType::Key, ColorType::Rnd, 1);
@@ -611,8 +625,17 @@ void StageBuilder::PlaceChameleons() {
 
 void StageBuilder::PlaceMixedCreators() {
     // Creators along the top edge, each dropping its own mixture.
-    const PanelType left = kCreators[m_Number / 2 % std::size(kCreators)];
-    const PanelType middle = m_Random.Pick(kCreators);
+    PanelType left = kCreators[m_Number / 2 % std::size(kCreators)];
+    PanelType middle = m_Random.Pick(kCreators);
+    // Keys open bottles: a creator of keys comes only with room for bottles, else it drops what it pairs.
+    const std::vector<int> bottles = PickPairs(Rows(FreeCells(), kSide - 2, kSide - 1), 2);
+    if (bottles.empty()) {
+        for (PanelType* type : {&left, &middle}) {
+            if (*type == Creator_Key) *type = Creator_Sprial;
+            if (*type == Creator_Key_Food) *type = Creator_Food;
+            if (*type == Creator_Key_TimeBomb) *type = Creator_TimeBomb;
+        }
+    }
     std::vector<std::pair<int, PanelType>> creators{{1, left}, {kSide / 2, middle}};
     for (const auto& [x, type] : creators) {
         int top = -1;
@@ -641,8 +664,10 @@ void StageBuilder::PlaceMixedCreators() {
         m_Stage.Key_MaxExist = 2;
         m_Stage.Key_Interval = 2;
         m_Stage.Key_SpawnCnt = 1;
-        for (const int cell : PickPairs(Rows(FreeCells(), kSide - 2, kSide - 1), 2))
-            Lay(cell, {Bottle_Cage, Between(2, 4)}, ItemType::Normal, ColorType::Rnd);
+        for (const int cell : bottles) {
+            if (IsFree(cell) && IsFree(Twin(cell)))
+                Lay(cell, {Bottle_Cage, Between(2, 4)}, ItemType::Normal, ColorType::Rnd);
+        }
         AddGoal(MissionType::OrderN, MissionKind::Bottle, 0);
     }
     if (has({Creator_Food, Creator_Food_Sprial, Creator_Food_TimeBomb, Creator_Key_Food})) {
@@ -657,7 +682,36 @@ void StageBuilder::PlaceMixedCreators() {
             }
         }
         m_Stage.isFoodMission = true;
-        AddGoal(MissionType::Food, m_Random.Pick(kFoods), Scaled(Between(2, 4)));
+        AddGoal(MissionType::Food, m_Random.Pick(kFoods), std::max(3, Scaled(Between(3, 5))));
+    }
+}
+
+void StageBuilder::Crowd() {
+    if (m_Number <= kCrowdFrom) return;
+    // Smaller goals, for a board that came out too hard, crowd it less too.
+    const float aim = (kFirstCover + kCoverGrowth * static_cast<float>(m_Number - kCrowdFrom) /
+                                         static_cast<float>(GameData::kRouteLength - kCrowdFrom)) *
+                      (1 - kCrowdGivenUp * (1 - std::min(m_Scale, 1.0f)));
+    // Layers that the route has taught, the plainer ones likelier: the board fills with figures of them.
+    const std::vector<Mechanic> known = Known();
+    std::vector<const LayeredMechanic*> layers;
+    for (const LayeredMechanic& layered : kLayeredMechanics) {
+        if (std::ranges::find(known, layered.mechanic) == known.end()) continue;
+        for (int weight = 0; weight < layered.crowdWeight; ++weight)
+            layers.push_back(&layered);
+    }
+    if (layers.empty()) return;
+    const bool scoreGoal =
+        std::ranges::count(m_Stage.missionInfo, MissionType::Score, &MissionInfo::type) > 0;
+    for (int attempt = 0; attempt < 6 && Occupied() < aim; ++attempt) {
+        const LayeredMechanic& layered = *m_Random.Pick(layers);
+        const int wanted = static_cast<int>((aim - Occupied()) * static_cast<float>(m_Shape.count()));
+        if (wanted < 2) break;
+        const CellSet region = SizedRegion(std::max(2, wanted / 2), std::max(4, wanted + 4));
+        Cover(region, layered.panel, std::min(layered.mostLayers, 2 + static_cast<int>(Depth() * 2)),
+              layered.item);
+        // A score stands alone as a goal; there the layers only stand in the way.
+        if (!scoreGoal) AddGoal(layered.goalType, layered.goal, 0);
     }
 }
 

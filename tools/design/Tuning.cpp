@@ -5,13 +5,12 @@
 #include <limits>
 #include <vector>
 
+#include "design/StageFigures.h"
 #include "trials/StageTrial.h"
 
 namespace snackvolt {
 namespace {
 
-constexpr int kFewestMoves = 15;
-constexpr int kMostMoves = 45;
 constexpr int kAttempts = 10;
 /// Plays of a move limit, each followed by a correction, before the limit is taken.
 constexpr int kCorrections = 6;
@@ -40,6 +39,12 @@ constexpr int kCheckShare = 2;
 /// and from the low seeds that the route is measured on.
 constexpr std::uint64_t kTuneSeeds = 2'000'000;
 constexpr std::uint64_t kCheckSeeds = 1'000'000;
+constexpr std::uint64_t kCasualSeeds = 3'000'000;
+/// A casual player wins every stage now and then: at least this share of the casual bot's plays, with room
+/// for luck above the tenth that the route promises. Moves are added until it does, as far as the stage's
+/// band lets the game's bot go.
+constexpr float kCasualLeast = 0.17f;
+constexpr int kCasualSteps = 6;
 
 std::int64_t RoundScore(double score) {
     return std::max<std::int64_t>(100, static_cast<std::int64_t>(score / 100) * 100);
@@ -84,11 +89,11 @@ float ShareAt(const std::vector<Play>& played, int moves) {
     return counted == 0 ? 0 : static_cast<float>(won) / static_cast<float>(counted);
 }
 
-/// The move limit whose share of wins comes nearest the target.
-int NearestLimit(const std::vector<Play>& played, float target) {
-    int best = kMostMoves;
+/// The move limit whose share of wins comes nearest the target, of those that suit the goals.
+int NearestLimit(const std::vector<Play>& played, float target, const MoveRange& range) {
+    int best = range.most;
     float bestMiss = 2;
-    for (int moves = kFewestMoves; moves <= kMostMoves; ++moves) {
+    for (int moves = range.least; moves <= range.most; ++moves) {
         const float miss = std::abs(ShareAt(played, moves) - target);
         if (miss < bestMiss) best = moves, bestMiss = miss;
     }
@@ -97,7 +102,8 @@ int NearestLimit(const std::vector<Play>& played, float target) {
 
 /// Sets a score goal where the bot reaches it in the target share of plays, and returns the moves to play.
 int SetScoreGoal(Stage& stage, int number, float target, int plays) {
-    const int moves = std::clamp(18 + number / 25 % 12, kFewestMoves, kMostMoves);
+    const MoveRange range = MovesFor(AskOf(stage));
+    const int moves = std::clamp(18 + number / 25 % 12, range.least, std::max(range.least, range.most));
     stage.limit_Move = moves;
     for (MissionInfo& goal : stage.missionInfo) {
         if (goal.type == MissionType::Score) goal.count = std::numeric_limits<int>::max() / 2;
@@ -114,17 +120,43 @@ int SetScoreGoal(Stage& stage, int number, float target, int plays) {
 }
 
 /// Whether the wins on the check's seeds sit within `tolerance` of the stage's aim, and well inside its band.
-bool Fits(const TunedStage& tuned, int number, float tolerance) {
+bool InBand(const TunedStage& tuned, int number, float tolerance) {
     const WinRateBand band = BandOf(number);
     return std::abs(tuned.winRate - tuned.target) <= tolerance && tuned.winRate >= band.least + kBandMargin &&
            tuned.winRate <= band.most - kBandMargin;
 }
 
-/// How far the check's wins lie from the aim, counting a place outside the band thrice.
+/// The same, and a casual player wins often enough too.
+bool Fits(const TunedStage& tuned, int number, float tolerance) {
+    return InBand(tuned, number, tolerance) && tuned.casualWinRate >= kCasualLeast;
+}
+
+/// How far the check's wins lie from the aim, counting a place outside the band, or too few casual wins,
+/// thrice.
 float Miss(const TunedStage& tuned, int number) {
     const WinRateBand band = BandOf(number);
     const float outside = std::max({0.0f, band.least - tuned.winRate, tuned.winRate - band.most});
-    return std::abs(tuned.winRate - tuned.target) + 2 * outside;
+    const float casualShort = std::max(0.0f, kCasualLeast - tuned.casualWinRate);
+    return std::abs(tuned.winRate - tuned.target) + 2 * outside + 2 * casualShort;
+}
+
+/// The scores of the game bot's wins on `plays` seeds from `seed` on, which moves on past them.
+std::vector<int> WinningScores(const Stage& stage, int plays, std::uint64_t& seed) {
+    std::vector<int> scores;
+    for (int play = 0; play < plays; ++play) {
+        const TrialResult result = PlayStage(stage, seed++);
+        if (result.IsWon()) scores.push_back(result.score);
+    }
+    return scores;
+}
+
+float CasualShare(const Stage& stage, int plays) {
+    int wins = 0;
+    for (int play = 0; play < plays; ++play) {
+        const TrialOptions options{.skipBonusTime = true, .bot = BotSkill::Casual};
+        wins += PlayStage(stage, kCasualSeeds + play, options).IsWon() ? 1 : 0;
+    }
+    return static_cast<float>(wins) / static_cast<float>(plays);
 }
 
 /// Plays the finished stage on fresh seeds, as the player's game would, and sets its stars from the scores
@@ -136,26 +168,35 @@ void Check(TunedStage& tuned, int number, int plays) {
     int bestMoves = tuned.stage.limit_Move;
     float bestMiss = 2;
     std::uint64_t seed = kCheckSeeds;
+    const MoveRange range = MovesFor(AskOf(tuned.stage));
     for (int nudge = 0; nudge <= kNudges; ++nudge) {
-        std::vector<int> scores;
-        for (int play = 0; play < plays; ++play) {
-            const TrialResult result = PlayStage(tuned.stage, seed++);
-            if (result.IsWon()) scores.push_back(result.score);
-        }
+        std::vector<int> scores = WinningScores(tuned.stage, plays, seed);
         tuned.winRate = static_cast<float>(scores.size()) / static_cast<float>(plays);
         const float miss = tuned.winRate - tuned.target;
         if (std::abs(miss) < bestMiss) {
             best = scores, bestMoves = tuned.stage.limit_Move, bestMiss = std::abs(miss);
         }
-        if (Fits(tuned, number, kCheckTolerance)) break;
+        if (InBand(tuned, number, kCheckTolerance)) break;
         const int moves = tuned.stage.limit_Move;
         const int change = std::max(1, static_cast<int>(std::lround(std::abs(miss) * moves * 0.5f)));
-        const int next = std::clamp(miss > 0 ? moves - change : moves + change, kFewestMoves, kMostMoves);
+        const int next = std::clamp(miss > 0 ? moves - change : moves + change, range.least, range.most);
         if (next == moves) break;
         tuned.stage.limit_Move = next;
     }
     tuned.stage.limit_Move = bestMoves;
     tuned.winRate = static_cast<float>(best.size()) / static_cast<float>(plays);
+    // A casual player must win now and then: more moves, as far as the band lets the game's bot go.
+    const float ceiling = BandOf(number).most - kBandMargin;
+    tuned.casualWinRate = CasualShare(tuned.stage, plays);
+    for (int step = 0; step < kCasualSteps && tuned.casualWinRate < kCasualLeast; ++step) {
+        const int moves = tuned.stage.limit_Move;
+        const int next = std::min(range.most, moves + std::max(1, moves / 8));
+        if (next == moves || tuned.winRate >= ceiling) break;
+        tuned.stage.limit_Move = next;
+        best = WinningScores(tuned.stage, plays, seed);
+        tuned.winRate = static_cast<float>(best.size()) / static_cast<float>(plays);
+        tuned.casualWinRate = CasualShare(tuned.stage, plays);
+    }
     std::vector<int>& scores = best;
     Stage& stage = tuned.stage;
     if (scores.empty()) {
@@ -177,7 +218,7 @@ void Check(TunedStage& tuned, int number, int plays) {
 
 /// One design of the stage, tuned.
 TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, const ShapeAvoid& avoid, int plays,
-                    bool plain) {
+                    Plainness plain) {
     TunedStage tuned;
     tuned.target = TargetWinRate(number);
 
@@ -192,14 +233,16 @@ TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, const
             break;
         }
 
-        // The bot plays with every move first; how many each win took tells the share of wins that any move
-        // limit would leave. The limit nearest the target is then played, and all the plays together tell
-        // it again, until it stays.
-        stage.limit_Move = kMostMoves;
+        // The bot plays with every move that suits the goals first; how many each win took tells the share of
+        // wins that any move limit would leave. The limit nearest the target is then played, and all the
+        // plays together tell it again, until it stays.
+        const MoveRange range = MovesFor(AskOf(stage));
+        const bool fits = range.least <= range.most;
+        stage.limit_Move = range.most;
         std::vector<Play> played;
         PlayMore(stage, 2 * plays, nextSeed, played);
         const bool last = attempt + 1 == kAttempts;
-        if (ShareAt(played, kMostMoves) < tuned.target && !last) {
+        if ((!fits || ShareAt(played, range.most) < tuned.target) && !last) {
             // Too hard even with every move: smaller goals, and past a point another board altogether.
             scale *= kEasier;
             if (scale < kLeastScale) {
@@ -208,22 +251,22 @@ TunedStage TuneOnce(int number, std::uint64_t seed, std::uint64_t variant, const
             }
             continue;
         }
-        int moves = NearestLimit(played, tuned.target);
+        int moves = NearestLimit(played, tuned.target, range);
         for (int step = 0; step < kCorrections; ++step) {
             stage.limit_Move = moves;
             PlayMore(stage, plays, nextSeed, played);
-            const int next = NearestLimit(played, tuned.target);
+            const int next = NearestLimit(played, tuned.target, range);
             if (next == moves) break;
             moves = next;
         }
         stage.limit_Move = moves;
         const float share = ShareAt(played, moves);
         if (last) break;
-        if (share > tuned.target + kTolerance && moves == kFewestMoves && scale < kMostScale) {
+        if (share > tuned.target + kTolerance && moves == range.least && scale < kMostScale) {
             scale *= kHarder;
             continue;
         }
-        if (share < tuned.target - kTolerance && moves == kMostMoves) {
+        if (share < tuned.target - kTolerance && moves == range.most) {
             scale *= kEasier;
             if (scale < kLeastScale) scale = 1, variant += kReseed;
             continue;
@@ -240,10 +283,13 @@ TunedStage TuneStage(int number, std::uint64_t seed, const ShapeAvoid& avoid, in
     // those tried, the one nearest the aim ships.
     TunedStage best;
     float bestMiss = 100;
-    for (int round = 0; round <= kRedesigns; ++round) {
-        // Last of all, an order of colours on the same outline.
-        const bool plain = round == kRedesigns;
-        TunedStage tuned = TuneOnce(number, seed, plain ? 0 : round * kRedesignStep, avoid, plays, plain);
+    for (int round = 0; round <= kRedesigns + 1; ++round) {
+        // Last of all plain stages on the same outline: its turn in the rotation alone, then colours alone.
+        const Plainness plain = round < kRedesigns    ? Plainness::None
+                                : round == kRedesigns ? Plainness::TurnOnly
+                                                      : Plainness::Colours;
+        const std::uint64_t variant = plain == Plainness::None ? round * kRedesignStep : 0;
+        TunedStage tuned = TuneOnce(number, seed, variant, avoid, plays, plain);
         tuned.designs = round + 1;
         if (Fits(tuned, number, kRedesignTolerance)) return tuned;
         if (const float miss = Miss(tuned, number); miss < bestMiss) best = tuned, bestMiss = miss;

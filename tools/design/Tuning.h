@@ -16,9 +16,10 @@ struct TunedStage {
     float goalScale = 1;
     float target = 0;   ///< The share of plays that it should be won in.
     float winRate = 0;  ///< The share won at the moves that it was given, on seeds that the tuning never saw.
-    float threeStars = 0;  ///< Of the wins, the share with three stars.
-    float twoStars = 0;    ///< Of the wins, the share with two or more.
-    int designs = 1;       ///< How many boards were tuned before this one was taken.
+    float casualWinRate = 0;  ///< The same for the casual player's bot.
+    float threeStars = 0;     ///< Of the wins, the share with three stars.
+    float twoStars = 0;       ///< Of the wins, the share with two or more.
+    int designs = 1;          ///< How many boards were tuned before this one was taken.
 };
 
 /// Designs a stage and lets the bot play it `plays` times at a time, stretching its goals and choosing its

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -11,8 +13,10 @@
 #include "core/save/GameData.h"
 #include "core/stage/WorldData.h"
 #include "design/Shape.h"
+#include "design/StageFigures.h"
 #include "design/Tuning.h"
 #include "harness/BareGame.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "trials/StageTrial.h"
 #include "trials/Workers.h"
@@ -29,22 +33,30 @@ constexpr std::uint64_t kConflictReseed = 31;
 
 struct Request {
     std::vector<int> stages{1, GameData::kRouteLength};
+    /// When given, only these stages, route or special missions', are designed, in place of `stages`.
+    std::vector<int> only;
     bool missions = true;
-    int plays = 32;
+    int plays = 16;
     std::uint64_t seed = 1;
     int jobs = CoreCount();
     std::string out = "resources/Data/Stage";
     /// Plays the stages that are in `out` instead of designing them, on seeds from `seed` up.
     bool measure = false;
+    BotSkill bot = BotSkill::Game;
 };
 
-/// What makes two boards look alike: their cells, without the goals and numbers.
-std::string Layout(const Stage& stage) {
-    Stage board;
-    board.panels = stage.panels;
-    board.items = stage.items;
-    board.DropDirs = stage.DropDirs;
-    return DataManager::Serialize(board);
+/// Stages this near each other never share an outline.
+constexpr int kOutlineDistance = 10;
+
+/// Whether a board would repeat one already chosen: the same outline as a stage near it, or a look like any.
+bool Repeats(int number, const Stage& stage, const std::map<int, Stage>& chosen) {
+    const std::string outline = Outline(stage);
+    for (const auto& [other, board] : chosen) {
+        if (other == number) continue;
+        const bool near = std::abs(other - number) <= kOutlineDistance;
+        if ((near && Outline(board) == outline) || LooksAlike(stage, board)) return true;
+    }
+    return false;
 }
 
 struct Plan {
@@ -114,20 +126,14 @@ bool Clashes(const Motif& motif, const ShapeAvoid& avoid) {
            (avoid.windows && motif.shape == ShapeKind::Windows) || (avoid.split && motif.split);
 }
 
-/// The looks and motifs of the stages drawn by hand, from the folder that the generated ones go to.
-std::map<int, Look> HandMadeLooks(const Request& request, std::map<int, Motif>& motifs) {
-    std::map<int, Look> looks;
-    for (int number = 1; number <= GameData::kRouteLength; ++number) {
-        if (!IsHandMade(number)) continue;
-        const Stage stage = DataManager::LoadFromFile<Stage>(fmt::format("{}/{}.txt", request.out, number));
-        looks[number] = LookOf(stage);
-        motifs[number] = {ShapeKind::Count, IsSplit(stage)};
-    }
-    return looks;
-}
-
 /// The numbers of the stages that the request names, the special missions' after the route's.
 std::vector<int> Numbers(const Request& request, bool handMadeToo) {
+    if (!request.only.empty()) {
+        std::vector<int> numbers;
+        std::ranges::copy_if(request.only, std::back_inserter(numbers),
+                             [&](int number) { return handMadeToo || !IsHandMade(number); });
+        return numbers;
+    }
     std::vector<int> numbers;
     for (int number = request.stages.front(); number <= request.stages.back(); ++number) {
         if (handMadeToo || !IsHandMade(number)) numbers.push_back(number);
@@ -141,12 +147,37 @@ std::vector<int> Numbers(const Request& request, bool handMadeToo) {
     return numbers;
 }
 
+/// The looks and motifs of the stages that stay as they are, from the folder that the generated ones go to:
+/// those drawn by hand, and those that the request leaves out.
+std::map<int, Look> FixedLooks(const Request& request, std::map<int, Motif>& motifs,
+                               std::map<int, Stage>& boards) {
+    const std::vector<int> requested = Numbers(request, false);
+    std::vector<int> fixed;
+    for (int number = 1; number <= GameData::kRouteLength; ++number)
+        fixed.push_back(number);
+    for (int part = 0; part < std::ssize(GameData::kPartSizes); ++part) {
+        for (int level = 0; level < 5; ++level)
+            fixed.push_back(GameData::kMissionStageBase + 1 + 10 * part + level);
+    }
+    std::map<int, Look> looks;
+    for (const int number : fixed) {
+        if (std::ranges::find(requested, number) != requested.end()) continue;
+        const std::string path = fmt::format("{}/{}.txt", request.out, number);
+        if (!IsHandMade(number) && !Files::Exists(path)) continue;
+        const Stage stage = DataManager::LoadFromFile<Stage>(path);
+        boards[number] = stage;
+        looks[number] = LookOf(stage);
+        motifs[number] = {ShapeKind::Count, IsSplit(stage)};
+    }
+    return looks;
+}
+
 /// Picks a seed for each stage whose board differs from every other, and whose outline and first goal differ
 /// from the stage before. Cheap: nothing is played yet.
-std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks, std::map<int, Motif> motifs) {
+std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks, std::map<int, Motif> motifs,
+                             std::map<int, Stage> boards) {
     const std::vector<int> numbers = Numbers(request, false);
     std::vector<Plan> plans;
-    std::set<std::string> layouts;
     for (const int number : numbers) {
         const int before = Before(number);
         const ShapeAvoid avoid = AvoidFor(number, motifs);
@@ -158,9 +189,11 @@ std::vector<Plan> PlanStages(const Request& request, std::map<int, Look> looks, 
                 (looks.contains(before) && looks[before].IsLike(look)) ||
                 (IsHandMade(number + 1) && looks.contains(number + 1) && looks[number + 1].IsLike(look));
             const bool clashes = Clashes({draft.shape, draft.split}, avoid);
-            if (attempt < kPlanAttempts && (alike || clashes || layouts.contains(Layout(draft.stage))))
+            const bool faulty = !GoalFaults(draft.stage, /*withMoves=*/false).empty();
+            if (attempt < kPlanAttempts &&
+                (alike || clashes || faulty || Repeats(number, draft.stage, boards)))
                 continue;
-            layouts.insert(Layout(draft.stage));
+            boards[number] = draft.stage;
             plans.push_back({number, seed, avoid});
             motifs[number] = {draft.shape, draft.split};
             looks[number] = look;
@@ -183,7 +216,8 @@ int Measure(const Request& request) {
     std::vector<std::vector<int>> moves(stages.size()), scores(stages.size());
     bool sound = true;
     const auto play = [&](int task) {
-        const TrialResult result = PlayStage(stages[task / plays], request.seed + task % plays);
+        const TrialResult result =
+            PlayStage(stages[task / plays], request.seed + task % plays, {.bot = request.bot});
         return nlohmann::json{{"won", result.IsWon()}, {"score", result.score}, {"moves", result.movesUsed}}
             .dump();
     };
@@ -233,6 +267,10 @@ int main(int argc, char** argv) {
         ->type_name("A-B")
         ->delimiter('-')
         ->expected(1, 2);
+    commandLine
+        .add_option("--only", request.only,
+                    "Only these stages, of the route or the special missions, in place of --stages")
+        ->delimiter(',');
     commandLine.add_flag("!--no-missions", request.missions, "Leave the special missions' stages alone");
     commandLine.add_option("--plays", request.plays, "Plays of each try at a stage")
         ->check(CLI::Range(4, 1000));
@@ -242,12 +280,15 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--measure", request.measure,
                          "Play the stages of the folder, the drawn ones too, from --seed on, and print the "
                          "wins, their stars, moves and scores");
+    commandLine.add_option("--bot", request.bot, "With --measure, how well the bot plays: game or casual")
+        ->transform(CLI::CheckedTransformer(kBotSkillNames));
     CLI11_PARSE(commandLine, argc, argv);
     if (request.measure) return Measure(request);
 
-    std::map<int, Motif> handMadeMotifs;
-    const std::map<int, Look> handMade = HandMadeLooks(request, handMadeMotifs);
-    std::vector<Plan> plans = PlanStages(request, handMade, handMadeMotifs);
+    std::map<int, Motif> fixedMotifs;
+    std::map<int, Stage> fixedBoards;
+    const std::map<int, Look> fixed = FixedLooks(request, fixedMotifs, fixedBoards);
+    std::vector<Plan> plans = PlanStages(request, fixed, fixedMotifs, fixedBoards);
     std::vector<std::optional<nlohmann::json>> results(plans.size());
     bool sound = true;
 
@@ -263,6 +304,7 @@ int main(int argc, char** argv) {
                                   {"scale", result.goalScale},
                                   {"target", result.target},
                                   {"winRate", result.winRate},
+                                  {"casualWinRate", result.casualWinRate},
                                   {"twoStars", result.twoStars},
                                   {"threeStars", result.threeStars},
                                   {"designs", result.designs}}
@@ -271,6 +313,12 @@ int main(int argc, char** argv) {
         const auto report = [&](int task, const TaskOutcome& outcome) {
             if (outcome.succeeded) {
                 results[list[task]] = nlohmann::json::parse(outcome.text);
+                // A long run shows how far it has come.
+                const nlohmann::json& result = *results[list[task]];
+                std::cerr << fmt::format("stage {}: {:.0f} % of wins, {:.0f} % casual, aiming at {:.0f} %\n",
+                                         plans[list[task]].number, 100 * result["winRate"].get<float>(),
+                                         100 * result["casualWinRate"].get<float>(),
+                                         100 * result["target"].get<float>());
             } else {
                 Log::Error("Stage {}: {}", plans[list[task]].number, outcome.text);
                 sound = false;
@@ -285,9 +333,9 @@ int main(int argc, char** argv) {
     // Tuning may redesign a board, so one can come out like another, like the stage before it, or with a
     // look that one of the last few had; the later one is designed again.
     for (int round = 0; round < kConflictRounds; ++round) {
-        std::set<std::string> layouts;
-        std::map<int, Look> looks = handMade;
-        std::map<int, Motif> motifs = handMadeMotifs;
+        std::map<int, Stage> boards = fixedBoards;
+        std::map<int, Look> looks = fixed;
+        std::map<int, Motif> motifs = fixedMotifs;
         list.clear();
         for (std::size_t index = 0; index < plans.size(); ++index) {
             if (!results[index]) continue;
@@ -303,7 +351,9 @@ int main(int argc, char** argv) {
                               (*results[index])["split"].get<bool>()};
             const ShapeAvoid avoid = AvoidFor(plans[index].number, motifs);
             motifs[plans[index].number] = motif;
-            if (layouts.insert(Layout(stage)).second && !alike && !Clashes(motif, avoid)) continue;
+            const bool repeats = Repeats(plans[index].number, stage, boards);
+            boards[plans[index].number] = stage;
+            if (!repeats && !alike && !Clashes(motif, avoid) && GoalFaults(stage).empty()) continue;
             plans[index].seed += kConflictReseed;
             plans[index].avoid = avoid;
             list.push_back(static_cast<int>(index));
@@ -325,6 +375,7 @@ int main(int argc, char** argv) {
                                             {"moves", stage.limit_Move},
                                             {"target", result["target"]},
                                             {"winRate", result["winRate"]},
+                                            {"casualWinRate", result["casualWinRate"]},
                                             {"twoStars", result["twoStars"]},
                                             {"threeStars", result["threeStars"]},
                                             {"scale", result["scale"]},

@@ -26,7 +26,7 @@ TrialResult PlayStage(const Stage& stage, std::uint64_t seed, const TrialOptions
         const HeadlessGame game{gameOptions};
         Random::SeedStreams(seed);
         Player::OpenStage(stage);
-        return PlayRunningStage(seed, options.skipBonusTime);
+        return PlayRunningStage(seed, options.skipBonusTime, options.bot);
     }
 
     ValidateStage(stage);
@@ -34,16 +34,16 @@ TrialResult PlayStage(const Stage& stage, std::uint64_t seed, const TrialOptions
     Random::SeedStreams(seed);
     MatchManager::Instance().m_StageIndex = Player::kLooseStage;
     MatchManager::Instance().StartGame(stage);
-    return PlayRunningStage(seed, options.skipBonusTime);
+    return PlayRunningStage(seed, options.skipBonusTime, options.bot);
 }
 
-TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime) {
+TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime, BotSkill skill) {
     const MatchManager& match = MatchManager::Instance();
     const MissionManager& missions = MissionManager::Instance();
     const int moveLimit = match.m_CSD.limit_Move;
     const double startTime = Time::Now();
     const BoardInvariants invariants;
-    Bot bot{botSeed};
+    Bot bot{botSeed, skill};
 
     for (int turnsWithoutMove = 0;;) {
         const int movesBefore = match.m_CSD.limit_Move;

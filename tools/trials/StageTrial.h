@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/stage/Stage.h"
+#include "harness/bot/Bot.h"
 #include "match/goals/FailType.h"
 
 namespace snackvolt {
@@ -16,6 +17,7 @@ struct TrialOptions {
     bool skipBonusTime = false;
     /// The folder of tables. Empty means the program's own.
     std::string resourceFolder;
+    BotSkill bot = BotSkill::Game;
 };
 
 struct TrialResult {
@@ -38,6 +40,7 @@ struct TrialResult {
 TrialResult PlayStage(const Stage& stage, std::uint64_t seed, const TrialOptions& options = {});
 
 /// The same for a stage that has just been started in the running game.
-TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime = false);
+TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime = false,
+                             BotSkill skill = BotSkill::Game);
 
 }  // namespace snackvolt

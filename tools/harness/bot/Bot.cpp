@@ -20,6 +20,13 @@ constexpr float kWorthOfDepth = 0.25f;
 /// Jumps cost no move, and where few colours keep the eaters fed they could go on for ever; after this many
 /// in a row a person makes a move instead, as long as there is one.
 constexpr int kMostJumpsInARow = 10;
+/// A casual player weighs moves more roughly, and looks at a patch of the board this many cells across and
+/// down, somewhere else each move, before looking at the rest.
+constexpr float kCasualMisjudgement = 0.35f;
+constexpr int kLeastView = 5;
+constexpr int kMostView = 7;
+/// How often a casual player notices the special piece that an L, a T, a square or a line of five makes.
+constexpr float kCasualSeesShapes = 0.5f;
 
 /// The best of the moves that it is shown.
 class Choice {
@@ -62,27 +69,54 @@ void AwaitClearWay(Swap move) {
 
 }  // namespace
 
-Bot::Bot(std::uint64_t seed) : m_Random(seed ^ kOwnStream) {}
+Bot::Bot(std::uint64_t seed, BotSkill skill) : m_Random(seed ^ kOwnStream), m_Skill(skill) {}
+
+bool Bot::InView(const Board& from, const Board& to) const {
+    const auto seen = [&](const Board& cell) {
+        return cell.X >= m_ViewLeft && cell.X <= m_ViewRight && cell.Y >= m_ViewTop && cell.Y <= m_ViewBottom;
+    };
+    return seen(from) && seen(to);
+}
 
 std::optional<Swap> Bot::ChooseSwap() {
-    const CellWorths worths;
-    Choice choice;
-    const auto consider = [&](const Board& from, const Board& to) {
-        const std::optional<float> worth = Forecast::OfSwap(worths, from, to);
-        if (!worth) return;
-        const float judged = *worth + kWorthOfDepth * static_cast<float>(PiecesAbove(to));
-        choice.Consider(from, to, judged * m_Random.Range(1 - kMisjudgement, 1 + kMisjudgement));
-    };
-
-    for (const Board* cell : AllCells()) {
-        for (const Board* neighbour : {cell->Right(), cell->Bottom()}) {
-            if (neighbour == nullptr) continue;
-            consider(*cell, *neighbour);
-            // A pair goes off in the cell that it is dragged to, so only there does the direction matter.
-            if (MatchManager::Instance().IsPossibleCombin(cell, neighbour)) consider(*neighbour, *cell);
-        }
+    const bool casual = m_Skill == BotSkill::Casual;
+    Sight sight;
+    if (casual) {
+        const int width = m_Random.Range(kLeastView, kMostView + 1);
+        const int height = m_Random.Range(kLeastView, kMostView + 1);
+        m_ViewLeft = m_Random.Range(0, Stage::kSide - width + 1);
+        m_ViewTop = m_Random.Range(0, Stage::kSide - height + 1);
+        m_ViewRight = m_ViewLeft + width - 1;
+        m_ViewBottom = m_ViewTop + height - 1;
+        sight = {.largerShapes = m_Random.Value() < kCasualSeesShapes, .partners = false};
     }
-    return choice.Best();
+    const float misjudgement = casual ? kCasualMisjudgement : kMisjudgement;
+    const float worthOfDepth = casual ? 0 : kWorthOfDepth;
+
+    const CellWorths worths;
+    // A casual player looks where the eye falls first, and at the rest only when nothing turns up there.
+    for (const bool wholeBoard : {!casual, true}) {
+        Choice choice;
+        const auto consider = [&](const Board& from, const Board& to) {
+            if (!wholeBoard && !InView(from, to)) return;
+            const std::optional<float> worth = Forecast::OfSwap(worths, from, to, sight);
+            if (!worth) return;
+            const float judged = *worth + worthOfDepth * static_cast<float>(PiecesAbove(to));
+            choice.Consider(from, to, judged * m_Random.Range(1 - misjudgement, 1 + misjudgement));
+        };
+        for (const Board* cell : AllCells()) {
+            for (const Board* neighbour : {cell->Right(), cell->Bottom()}) {
+                if (neighbour == nullptr) continue;
+                consider(*cell, *neighbour);
+                // A pair goes off in the cell that it is dragged to, so only there does the direction matter.
+                if (MatchManager::Instance().IsPossibleCombin(cell, neighbour)) consider(*neighbour, *cell);
+            }
+        }
+        if (choice.Best()) return choice.Best();
+        // What an overlooked shape hides is still a move, when nothing else is.
+        sight.largerShapes = true;
+    }
+    return std::nullopt;
 }
 
 std::optional<Swap> Bot::ChooseJump() {

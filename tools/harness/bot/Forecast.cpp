@@ -34,10 +34,11 @@ bool IsSpecial(ItemType type) {
 
 }  // namespace
 
-std::optional<float> Forecast::OfSwap(const CellWorths& worths, const Board& from, const Board& to) {
+std::optional<float> Forecast::OfSwap(const CellWorths& worths, const Board& from, const Board& to,
+                                      Sight sight) {
     if (!from.IsNowItemSwitch() || !to.IsNowItemSwitch()) return std::nullopt;
 
-    Forecast forecast{worths};
+    Forecast forecast{worths, sight};
     if (MatchManager::Instance().IsPossibleCombin(&from, &to)) {
         forecast.Combine(from, to);
         return forecast.m_Worth;
@@ -102,6 +103,13 @@ bool Forecast::Match(const Board& centre) {
         special = column == 3 ? ItemType::Line_X : ItemType::Line_Y;
     } else if (square != std::end(kSquares)) {
         special = ItemType::Butterfly;
+    }
+    // A line of four stands out; the other shapes are easily taken for a plain match, or for none.
+    const bool overlooked = !m_Sight.largerShapes && special != ItemType::None &&
+                            special != ItemType::Line_X && special != ItemType::Line_Y;
+    if (overlooked) {
+        if (row + column == 0) return false;
+        special = ItemType::None;
     }
 
     std::vector<const Board*> match{&centre};
@@ -176,6 +184,7 @@ void Forecast::Keep(ItemType special, const Board& cell) {
 
 // How well a special piece in `cell` would stand to the best partner that the move leaves.
 float Forecast::PartnerWorth(ItemType special, const Board& cell) const {
+    if (!m_Sight.partners) return 0;
     float best = 0;
     for (const Board* other : AllCells()) {
         if (!other->IsNowItemSwitch() || !IsSpecial(other->m_Item->m_ItemType)) continue;
