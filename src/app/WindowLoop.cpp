@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -40,7 +41,12 @@ void WindowLoop::RunUntil(RealClock::time_point end) {
         if (steps > 0) {
             m_Statistics.steps += steps;
             ++m_Statistics.framesShown;
-            m_Statistics.framesDrawn += m_Renderer.DrawFrame();
+            // While only what moves for looks changes, most frames have nothing to draw, and building their
+            // draw lists would cost more than the drawings. What the player does is shown at once.
+            if (!std::exchange(m_HadInput, false) && m_Renderer.MaySkipFrame())
+                m_Renderer.SkipFrame();
+            else
+                m_Statistics.framesDrawn += m_Renderer.DrawFrame();
         }
         std::this_thread::sleep_until(std::min(m_NextStep, end));
     }
@@ -89,8 +95,10 @@ int WindowLoop::RunDueSteps() {
     const RealClock::time_point now = RealClock::now();
     m_NextStep = std::max(m_NextStep, now - (kMostStepsPerDrawing - 1) * kStepTime);
     int steps = 0;
-    for (; m_NextStep <= now && !m_Engine.IsQuitting(); m_NextStep += kStepTime, ++steps)
+    for (; m_NextStep <= now && !m_Engine.IsQuitting(); m_NextStep += kStepTime, ++steps) {
+        m_HadInput = m_HadInput || m_Engine.GetInput().HasQueued();
         m_Engine.RunFrame();
+    }
     return steps;
 }
 

@@ -45,6 +45,8 @@ private:
     Vec2 m_FittedSize;
     RealClock::time_point m_NextStep = RealClock::now();
     Statistics m_Statistics;
+    /// The player did something in the steps since the last drawing.
+    bool m_HadInput = false;
 };
 
 /// Runs the game in the window until the window is closed or the game quits.

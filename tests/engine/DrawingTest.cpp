@@ -243,6 +243,56 @@ TEST_F(DrawingTest, WhatMovesOnlyForLooksIsDrawnTwelveTimesASecond) {
     EXPECT_TRUE(Picture() == partial);
 }
 
+// At rest, what stands still is drawn once into the backdrop, but not what lies over something that moves:
+// the areas draw over the backdrop. A sprite that moves under one that the backdrop holds must let go of it.
+TEST_F(DrawingTest, AtRestTheBackdropHoldsWhatStandsStillAndNothingOverWhatMoves) {
+    AddSprite(Root(), "test_green", {}, Vec2{160, 160});
+    GameObject& mover = AddSprite(Root(), "test_red", {-70, 0}).Object();
+    mover.ambient = true;
+    AddSprite(Root(), "test_frame", {40, 0}, Vec2{30, 30});
+    SoftwareCanvas wholeCanvas{kSize};
+    Renderer whole{wholeCanvas, {"test_green", "test_red"}};
+    renderer.DrawFrame();
+    int drawn = 0;
+    for (int frame = 0; frame < 160 * 5; ++frame) {
+        mover.localPosition.x = -70 + frame / 5;
+        if (!renderer.DrawFrame()) continue;
+        ++drawn;
+        whole.Invalidate();
+        whole.DrawFrame();
+        ASSERT_TRUE(canvas.Picture() == wholeCanvas.Picture()) << "drawing " << drawn;
+    }
+    // One when it stood far from the frame, one when it had passed it.
+    EXPECT_GE(renderer.GetStatistics().backdropsDrawn, 2);
+}
+
+TEST_F(DrawingTest, AFrameMayBeSkippedOnlyWhileWhatMovesForLooksWaitsForItsDrawing) {
+    GameObject& idle = AddSprite(Root(), "test_red").Object();
+    idle.ambient = true;
+    GameObject& other = AddSprite(Root(), "test_green", {50, 0}).Object();
+    renderer.DrawFrame();
+    EXPECT_FALSE(renderer.MaySkipFrame());
+
+    idle.localPosition.x = 1;
+    EXPECT_FALSE(renderer.DrawFrame());
+    int skipped = 0;
+    for (; renderer.MaySkipFrame(); ++skipped)
+        renderer.SkipFrame();
+    // The fifth frame draws, as it would have without skipping.
+    EXPECT_EQ(skipped, 3);
+    EXPECT_TRUE(renderer.DrawFrame());
+    EXPECT_TRUE(renderer.MaySkipFrame());
+
+    other.localPosition.y = 1;
+    EXPECT_TRUE(renderer.DrawFrame());
+    EXPECT_FALSE(renderer.MaySkipFrame());
+    idle.localPosition.x = 3;
+    EXPECT_FALSE(renderer.DrawFrame());
+    EXPECT_TRUE(renderer.MaySkipFrame());
+    renderer.Invalidate();
+    EXPECT_FALSE(renderer.MaySkipFrame());
+}
+
 TEST_F(DrawingTest, ATextureIsLetGoOnlyWhenLongOutOfSight) {
     AddSprite(Root(), "test_green", {50, 0});
     SpriteRenderer& red = AddSprite(Root(), "test_red");

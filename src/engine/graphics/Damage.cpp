@@ -32,11 +32,13 @@ void Damage::Reset(glm::ivec2 canvasSize) {
     m_Areas.clear();
     m_SharedBack = 0;
     m_IsAmbient = true;
+    m_KeepsAllButAmbient = true;
 }
 
 void Damage::AddWhole() {
     m_Areas.assign(1, PixelArea{{0, 0}, m_CanvasSize});
     m_IsAmbient = false;
+    m_KeepsAllButAmbient = false;
 }
 
 void Damage::CoverWhole() {
@@ -50,9 +52,11 @@ bool Damage::IsWhole() const {
 void Damage::Add(const Rect& area) {
     AddArea(PixelArea::Around(area, m_CanvasSize));
     m_IsAmbient = false;
+    m_KeepsAllButAmbient = false;
 }
 
 void Damage::AddPiece(const Piece& piece) {
+    m_KeepsAllButAmbient = m_KeepsAllButAmbient && piece.ambient;
     const PixelArea area = PixelArea::Around(piece.bounds, m_CanvasSize);
     if (area.IsEmpty()) return;
     m_IsAmbient = m_IsAmbient && piece.ambient;

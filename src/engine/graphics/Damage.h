@@ -26,6 +26,9 @@ public:
     bool IsEmpty() const { return m_Areas.empty(); }
     /// Nothing but parts that move only for looks has changed.
     bool IsAmbient() const { return m_IsAmbient; }
+    /// The same, counting the parts that changed outside the canvas too: every other part of both lists is
+    /// the same, in the same order.
+    bool KeepsAllButAmbient() const { return m_KeepsAllButAmbient; }
     /// How many parts at the back of both lists AddChanges found the same.
     std::size_t SharedBack() const { return m_SharedBack; }
     bool IsWhole() const;
@@ -53,6 +56,7 @@ private:
     std::vector<PixelArea> m_Areas;
     std::size_t m_SharedBack = 0;
     bool m_IsAmbient = true;
+    bool m_KeepsAllButAmbient = true;
     // Kept from frame to frame for their memory.
     std::vector<Piece> m_Shown;
     std::vector<Piece> m_Next;

@@ -71,17 +71,18 @@ bool Renderer::DrawFrame() {
     // closely tells from the full one. So it costs a fraction, and anything else draws it along at once.
     const bool isDue = !m_Damage.IsAmbient() || ++m_FramesSinceDrawing >= kFramesPerAmbientDrawing;
     const bool changed = !m_Damage.IsEmpty() && isDue;
+    m_OnlyAmbientChanged = !m_Damage.IsEmpty() && m_Damage.IsAmbient();
     if (changed) {
         m_FramesSinceDrawing = 0;
         m_Canvas.BeginFrame();
         FollowSteadyBack(isNewPicture);
         m_PixelsDrawn = 0;
         for (const PixelArea& area : m_Damage.Areas()) {
-            if (m_BackdropParts > 0)
+            if (m_BackdropParts > 0 || m_HoldsStillParts)
                 m_Canvas.StartAreaOnBackdrop(area);
             else
                 m_Canvas.StartArea(area);
-            DrawParts(area, m_BackdropParts);
+            DrawParts(area);
             m_PixelsDrawn += area.Pixels();
         }
         m_Canvas.EndFrame();
@@ -92,6 +93,11 @@ bool Renderer::DrawFrame() {
     }
     m_Textures.EndFrame();
     return changed;
+}
+
+bool Renderer::MaySkipFrame() const {
+    return m_OnlyAmbientChanged && !m_Invalid && m_FramesSinceDrawing + 1 < kFramesPerAmbientDrawing &&
+           m_ShownSize == m_Canvas.Size() && m_Canvas.HoldsPicture();
 }
 
 const DrawList& Renderer::BuildDrawList() {
@@ -179,46 +185,114 @@ void Renderer::KeepHiddenPagesWarm() {
 // What moves lies mostly in front of a landscape and panels that stay as they are, which would be drawn again
 // under every area. So once the parts at the back of the list have stayed the same for a while, they are
 // drawn into the canvas's backdrop, and the areas start from that. A part of it that changes, or a new
-// picture, lets go of it.
+// picture, lets go of it. When for a while nothing has changed but what moves only for looks, as on a map at
+// rest, the backdrop takes in every other part too, but those that something moving lies under.
 void Renderer::FollowSteadyBack(bool isNewPicture) {
+    const bool calm = !isNewPicture && m_Damage.KeepsAllButAmbient();
+    m_CalmFrames = calm ? m_CalmFrames + 1 : 0;
+    if (m_HoldsStillParts) {
+        if (calm && MarkStillParts(false)) return;
+        // Something that moves far would otherwise have the backdrop drawn again at every drawing.
+        m_CalmFrames = 0;
+        m_HoldsStillParts = false;
+        m_BackdropParts = 0;
+        m_FramesWatched = 0;
+    }
+    if (m_CalmFrames >= kFramesBeforeBackdrop) {
+        MarkStillParts(true);
+        m_HoldsStillParts = true;
+        m_BackdropParts = 0;
+        DrawBackdrop();
+        return;
+    }
+    FollowSteadyPrefix(isNewPicture);
+}
+
+void Renderer::FollowSteadyPrefix(bool isNewPicture) {
     const std::size_t steady = isNewPicture ? 0 : m_Damage.SharedBack();
     if (steady < m_BackdropParts) m_BackdropParts = 0;
     m_SteadyParts = m_FramesWatched == 0 ? steady : std::min(m_SteadyParts, steady);
-    if (++m_FramesWatched < kFramesBeforeBackdrop) return;
-    m_FramesWatched = 0;
-    if (m_SteadyParts <= m_BackdropParts) return;
+    const bool isDue = ++m_FramesWatched >= kFramesBeforeBackdrop;
+    if (isDue) m_FramesWatched = 0;
+    const bool grows = isDue && m_SteadyParts > m_BackdropParts;
+    if (grows) m_BackdropParts = m_SteadyParts;
+    m_Drawn.clear();
+    for (const DrawList::Batch& batch : m_List.Batches())
+        m_Drawn.resize(m_Drawn.size() + batch.parts.size(), 1);
+    std::fill_n(m_Drawn.begin(), std::min(m_BackdropParts, m_Drawn.size()), 0);
+    if (grows) DrawBackdrop();
+}
 
-    m_BackdropParts = m_SteadyParts;
+// A part may come from the backdrop only if nothing that the areas draw lies under it, for they draw over the
+// backdrop. What moves is given some room, so that it may sway a while before the backdrop must be drawn
+// again.
+bool Renderer::MarkStillParts(bool anew) {
+    constexpr int kRoomToMove = 16;
+    const glm::ivec2 size{m_Canvas.Size()};
+    const auto meets = [](const PixelArea& one, const PixelArea& other) {
+        return !one.IsEmpty() && !other.IsEmpty() && one.min.x < other.max.x && other.min.x < one.max.x &&
+               one.min.y < other.max.y && other.min.y < one.max.y;
+    };
+    if (anew) m_StillInBackdrop.clear();
+    m_Drawn.clear();
+    m_Movers.clear();
+    std::size_t still = 0;
+    for (const DrawList::Batch& batch : m_List.Batches()) {
+        for (const DrawList::Part& part : batch.parts) {
+            PixelArea area = PixelArea::Around(part.bounds, size);
+            const bool under =
+                std::ranges::any_of(m_Movers, [&](const PixelArea& mover) { return meets(mover, area); });
+            bool drawn = part.ambient;
+            if (!part.ambient && anew) {
+                drawn = under;
+                m_StillInBackdrop.push_back(!under);
+            } else if (!part.ambient) {
+                if (still >= m_StillInBackdrop.size()) return false;
+                drawn = !m_StillInBackdrop[still++];
+                if (!drawn && under) return false;
+            }
+            m_Drawn.push_back(drawn);
+            if (drawn && !area.IsEmpty()) {
+                if (part.ambient && anew) area = {area.min - kRoomToMove, area.max + kRoomToMove};
+                m_Movers.push_back(area);
+            }
+        }
+    }
+    return anew || still == m_StillInBackdrop.size();
+}
+
+void Renderer::DrawBackdrop() {
     ++m_BackdropsDrawn;
     m_Canvas.BeginBackdrop();
-    std::size_t first = 0;
+    std::size_t index = 0;
     for (const DrawList::Batch& batch : m_List.Batches()) {
-        const std::size_t count = std::min(batch.parts.size(), m_BackdropParts - first);
-        if (count == 0) break;
-        const DrawList::Part& last = batch.parts[count - 1];
-        m_Canvas.DrawTriangles(TextureOf(*batch.page),
-                               std::span{batch.vertices}.first(last.first + last.count));
-        first += count;
+        m_InArea.clear();
+        for (const DrawList::Part& part : batch.parts) {
+            if (m_Drawn[index++]) continue;
+            const std::span<const CanvasVertex> vertices = batch.VerticesOf(part);
+            m_InArea.insert(m_InArea.end(), vertices.begin(), vertices.end());
+        }
+        if (!m_InArea.empty()) m_Canvas.DrawTriangles(TextureOf(*batch.page), m_InArea);
     }
     m_Canvas.EndBackdrop();
 }
 
 // Of each batch, only the parts that reach into the area.
-void Renderer::DrawParts(const PixelArea& area, std::size_t first) {
+void Renderer::DrawParts(const PixelArea& area) {
     std::size_t index = 0;
     for (const DrawList::Batch& batch : m_List.Batches()) {
         const std::size_t end = index + batch.parts.size();
-        if (end <= first || !area.Overlaps(batch.bounds)) {
+        if (!area.Overlaps(batch.bounds)) {
             index = end;
             continue;
         }
         m_InArea.clear();
         for (const DrawList::Part& part : batch.parts) {
-            if (index++ < first || !area.Overlaps(part.bounds)) continue;
+            if (!m_Drawn[index++] || !area.Overlaps(part.bounds)) continue;
             const std::span<const CanvasVertex> vertices = batch.VerticesOf(part);
             m_InArea.insert(m_InArea.end(), vertices.begin(), vertices.end());
         }
-        m_Canvas.DrawTriangles(TextureOf(*batch.page), m_InArea);
+        if (!m_InArea.empty()) m_Canvas.DrawTriangles(TextureOf(*batch.page), m_InArea);
     }
 }
 

@@ -31,6 +31,12 @@ public:
 
     /// Draws what has changed in the scene since the last time, if anything. True when it drew.
     bool DrawFrame();
+    /// True when nothing but what moves only for looks has changed in the frames since the last drawing, and
+    /// its drawing is not due in the next frame. That frame may then be passed by with SkipFrame, which is
+    /// cheaper, if the player did nothing: something else that changes in it is drawn a few frames later.
+    bool MaySkipFrame() const;
+    /// Counts the frame towards the next drawing of what moves only for looks, without drawing.
+    void SkipFrame() { ++m_FramesSinceDrawing; }
     /// Makes the next frame draw every pixel, as after the window was uncovered.
     void Invalidate() { m_Invalid = true; }
 
@@ -44,8 +50,13 @@ private:
     void PaintScene();
     void KeepHiddenPagesWarm();
     void FollowSteadyBack(bool isNewPicture);
-    /// Draws the parts from `first` on that reach into the area.
-    void DrawParts(const PixelArea& area, std::size_t first);
+    void FollowSteadyPrefix(bool isNewPicture);
+    /// Fills m_Drawn for a backdrop of the still parts, anew or for the one that the canvas holds. False
+    /// when something that moves has come over a part of the one held.
+    bool MarkStillParts(bool anew);
+    void DrawBackdrop();
+    /// Draws the parts of m_Drawn that reach into the area.
+    void DrawParts(const PixelArea& area);
     bool UploadGlyphs();
     const Texture& TextureOf(const AtlasPage& page);
 
@@ -69,12 +80,23 @@ private:
     float m_PixelsPerUnit = 1;
     int m_FramesDrawn = 0;
     int m_FramesSinceDrawing = 0;
+    /// The last frame found nothing changed but what moves only for looks.
+    bool m_OnlyAmbientChanged = false;
     int m_FramesToWarming = 0;
     /// How many parts of the list, from the back, the canvas's backdrop shows.
     std::size_t m_BackdropParts = 0;
     /// The fewest parts at the back that have stayed the same, in the frames drawn since the last look.
     std::size_t m_SteadyParts = 0;
     int m_FramesWatched = 0;
+    /// Whether the backdrop holds, besides the steady back, every part that moves in no way and that nothing
+    /// moving lies under: one for each part that moves in no way, in order.
+    bool m_HoldsStillParts = false;
+    std::vector<char> m_StillInBackdrop;
+    /// Drawn frames in a row in which nothing changed but what moves only for looks.
+    int m_CalmFrames = 0;
+    /// Of the parts of the list, in order, those that the areas draw over the backdrop.
+    std::vector<char> m_Drawn;
+    std::vector<PixelArea> m_Movers;
     int m_BackdropsDrawn = 0;
     long long m_PixelsDrawn = 0;
     bool m_Invalid = true;

@@ -16,6 +16,7 @@ public:
 
     /// Queues an event, in design units, for the start of the next frame.
     void Push(InputEvent event) { m_Queue.push_back(std::move(event)); }
+    bool HasQueued() const { return !m_Queue.empty(); }
     /// Delivers what is queued. The engine calls it once a frame.
     void Dispatch();
 
