@@ -223,6 +223,78 @@ TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhereSomethingChanged) {
     }
 }
 
+// As in a cascade: sixty pieces in two rows at the top all move at once, too many changes to count one by
+// one, and one of them may also go or come. A large sprite that lies among them in the list, and stays, must
+// not be drawn again.
+TEST_F(DrawingTest, WhenManyThingsMoveAtOnceOnlyWhereTheyWereAndAreIsDrawnAgain) {
+    constexpr int kPieces = 60;
+    constexpr int kChanging = 10;
+    const struct {
+        const char* name;
+        bool shownBefore;
+        bool shownAfter;
+    } kCases[] = {
+        {"every one moved", true, true},
+        {"one gone besides", true, false},
+        {"one come besides", false, true},
+    };
+    for (const auto& one : kCases) {
+        SCOPED_TRACE(one.name);
+        GameObject& scene = Root().AddChild("Scene");
+        std::vector<GameObject*> pieces;
+        for (int index = 0; index < kPieces; ++index) {
+            if (index == kPieces / 2) AddSprite(scene, "test_red", {0, -40}, Vec2{200, 120});
+            const Vec2 place{-87.0f + 6 * (index % 30), index < 30 ? 90.0f : 80.0f};
+            pieces.push_back(&AddSprite(scene, "test_red", place, Vec2{4, 4}).Object());
+        }
+        pieces[kChanging]->SetActive(one.shownBefore);
+        renderer.DrawFrame();
+
+        for (GameObject* piece : pieces)
+            piece->localPosition.x += 1;
+        pieces[kChanging]->SetActive(one.shownAfter);
+        EXPECT_TRUE(renderer.DrawFrame());
+        EXPECT_LT(renderer.GetStatistics().pixelsDrawn, kSize.x * kSize.y / 8);
+        const Image partial = canvas.Picture();
+        renderer.Invalidate();
+        EXPECT_TRUE(Picture() == partial);
+        scene.SetActive(false);
+    }
+}
+
+// The landscape and a piece that lies still make the backdrop, while another piece keeps moving. When the
+// still one moves too, the landscape alone makes the backdrop at once, rather than none for a while.
+TEST_F(DrawingTest, WhenAPartOfTheBackdropChangesWhatLiesBehindItMakesItAtOnce) {
+    AddSprite(Root(), "test_green", {}, Vec2{200, 200});
+    GameObject& still = AddSprite(Root(), "test_red", {-50, 50}).Object();
+    GameObject& mover = AddSprite(Root(), "test_red", {50, -50}).Object();
+    SoftwareCanvas wholeCanvas{kSize};
+    Renderer whole{wholeCanvas, {"test_green", "test_red"}};
+    const auto drawBoth = [&] {
+        ASSERT_TRUE(renderer.DrawFrame());
+        whole.Invalidate();
+        whole.DrawFrame();
+        ASSERT_TRUE(canvas.Picture() == wholeCanvas.Picture());
+    };
+    renderer.DrawFrame();
+    for (int frame = 1; frame <= Time::kFramesPerSecond; ++frame) {
+        mover.localPosition.x = 50.0f + frame % 2;
+        ASSERT_NO_FATAL_FAILURE(drawBoth());
+    }
+    const int backdrops = renderer.GetStatistics().backdropsDrawn;
+    ASSERT_GE(backdrops, 1);
+
+    still.localPosition.y -= 1;
+    mover.localPosition.x += 2;
+    ASSERT_NO_FATAL_FAILURE(drawBoth());
+    EXPECT_EQ(renderer.GetStatistics().backdropsDrawn, backdrops + 1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        mover.localPosition.x = 50.0f + frame % 2;
+        ASSERT_NO_FATAL_FAILURE(drawBoth());
+    }
+    EXPECT_EQ(renderer.GetStatistics().backdropsDrawn, backdrops + 1);
+}
+
 TEST_F(DrawingTest, WhatMovesOnlyForLooksIsDrawnTwelveTimesASecond) {
     GameObject& idle = AddSprite(Root(), "test_red").Object();
     idle.ambient = true;

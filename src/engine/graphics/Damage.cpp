@@ -12,8 +12,10 @@ constexpr long long kPixelsPerArea = 64 * 64;
 constexpr std::size_t kMostAreas = 8;
 /// Past this share of the canvas, one area over all of it draws least.
 constexpr double kMostShareInAreas = 0.6;
-/// Lists that differ in more parts than this are told apart by the first and the last difference alone.
+/// Lists that differ in more parts than this are compared side by side instead.
 constexpr int kMostEdits = 96;
+/// How far ahead in the other list the side-by-side walk looks for a part that it has come to.
+constexpr std::size_t kLookAhead = 8;
 
 /// Pixels that joining two areas draws for nothing.
 long long Waste(const PixelArea& one, const PixelArea& other) {
@@ -97,11 +99,7 @@ void Damage::AddChanges(const DrawList& shown, const DrawList& next) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
-    if (AddEdits(before, after)) return;
-    for (const std::span<const Piece> pieces : {before, after}) {
-        for (const Piece& piece : pieces)
-            AddPiece(piece);
-    }
+    if (!AddEdits(before, after)) AddAlongside(before, after);
 }
 
 void Damage::Flatten(const DrawList& list, std::vector<Piece>& pieces) {
@@ -166,6 +164,40 @@ bool Damage::AddEdits(std::span<const Piece> shown, std::span<const Piece> next)
         return true;
     }
     return false;
+}
+
+// As in a cascade, where every falling piece has moved: most parts of the one list are changed in place in
+// the other, among a few that came or went. So the lists are walked side by side, a part that the other list
+// draws a little further on is matched with it and what lies between came or went, and any other part changed
+// in place. Parts matched keep their order, so every pixel outside the parts marked is drawn as it was.
+void Damage::AddAlongside(std::span<const Piece> shown, std::span<const Piece> next) {
+    const auto aheadIn = [](std::span<const Piece> pieces, const Piece& piece) {
+        const std::size_t end = std::min(pieces.size(), kLookAhead + 1);
+        for (std::size_t index = 1; index < end; ++index) {
+            if (pieces[index] == piece) return index;
+        }
+        return std::size_t{0};
+    };
+    const auto mark = [this](std::span<const Piece>& pieces, std::size_t count) {
+        for (const Piece& piece : pieces.first(count))
+            AddPiece(piece);
+        pieces = pieces.subspan(count);
+    };
+    while (!shown.empty() && !next.empty()) {
+        if (shown.front() == next.front()) {
+            shown = shown.subspan(1);
+            next = next.subspan(1);
+        } else if (const std::size_t come = aheadIn(next, shown.front()); come > 0) {
+            mark(next, come);
+        } else if (const std::size_t gone = aheadIn(shown, next.front()); gone > 0) {
+            mark(shown, gone);
+        } else {
+            mark(shown, 1);
+            mark(next, 1);
+        }
+    }
+    mark(shown, shown.size());
+    mark(next, next.size());
 }
 
 }  // namespace snackvolt

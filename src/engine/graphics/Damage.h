@@ -51,6 +51,7 @@ private:
     void CoverWhole();
     void AddPiece(const Piece& piece);
     bool AddEdits(std::span<const Piece> shown, std::span<const Piece> next);
+    void AddAlongside(std::span<const Piece> shown, std::span<const Piece> next);
 
     glm::ivec2 m_CanvasSize{};
     std::vector<PixelArea> m_Areas;

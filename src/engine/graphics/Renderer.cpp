@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/graphics/Label.h"
@@ -195,8 +196,8 @@ void Renderer::FollowSteadyBack(bool isNewPicture) {
         // Something that moves far would otherwise have the backdrop drawn again at every drawing.
         m_CalmFrames = 0;
         m_HoldsStillParts = false;
-        m_BackdropParts = 0;
-        m_FramesWatched = 0;
+        // It held every part, of which those at the back that stayed as they were now make the backdrop.
+        m_BackdropParts = std::numeric_limits<std::size_t>::max();
     }
     if (m_CalmFrames >= kFramesBeforeBackdrop) {
         MarkStillParts(true);
@@ -208,9 +209,17 @@ void Renderer::FollowSteadyBack(bool isNewPicture) {
     FollowSteadyPrefix(isNewPicture);
 }
 
+// When a part of the backdrop changes, as when a piece that lay still falls, those behind it have stayed as
+// they were for as long as the backdrop has, so the backdrop is drawn again at once with them alone. Without
+// it, the cascade that follows would draw its areas from the landscape up until the back had been steady
+// again for a while.
 void Renderer::FollowSteadyPrefix(bool isNewPicture) {
     const std::size_t steady = isNewPicture ? 0 : m_Damage.SharedBack();
-    if (steady < m_BackdropParts) m_BackdropParts = 0;
+    const bool shrinks = steady < m_BackdropParts;
+    if (shrinks) {
+        m_BackdropParts = steady;
+        m_FramesWatched = 0;
+    }
     m_SteadyParts = m_FramesWatched == 0 ? steady : std::min(m_SteadyParts, steady);
     const bool isDue = ++m_FramesWatched >= kFramesBeforeBackdrop;
     if (isDue) m_FramesWatched = 0;
@@ -220,7 +229,7 @@ void Renderer::FollowSteadyPrefix(bool isNewPicture) {
     for (const DrawList::Batch& batch : m_List.Batches())
         m_Drawn.resize(m_Drawn.size() + batch.parts.size(), 1);
     std::fill_n(m_Drawn.begin(), std::min(m_BackdropParts, m_Drawn.size()), 0);
-    if (grows) DrawBackdrop();
+    if (grows || (shrinks && m_BackdropParts > 0)) DrawBackdrop();
 }
 
 // A part may come from the backdrop only if nothing that the areas draw lies under it, for they draw over the
