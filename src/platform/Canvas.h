@@ -71,6 +71,9 @@ public:
     /// black. It comes before the frame's first area, and lasts until the next or until the canvas changes
     /// size.
     virtual void BeginBackdrop() = 0;
+    /// Instead of BeginBackdrop: goes on drawing into the backdrop as it was left, in an area that is made
+    /// black and keeps what is drawn next inside it, up to the next area. The canvas must have kept its size.
+    virtual void StartBackdropArea(const PixelArea& area) = 0;
     virtual void EndBackdrop() = 0;
     /// Three vertices make a triangle, in either winding.
     virtual void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) = 0;

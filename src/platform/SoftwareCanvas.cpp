@@ -156,9 +156,13 @@ std::unique_ptr<Texture> SoftwareCanvas::CreateTexture(Image image) {
 }
 
 void SoftwareCanvas::StartArea(const PixelArea& area) {
+    ClearArea(area);
+}
+
+void SoftwareCanvas::ClearArea(const PixelArea& area) {
     m_Area = PixelArea{glm::max(area.min, glm::ivec2{0}), glm::min(area.max, glm::ivec2{Size()})};
     for (int row = m_Area.min.y; row < m_Area.max.y; ++row)
-        std::fill(m_Picture.Row(row) + m_Area.min.x, m_Picture.Row(row) + m_Area.max.x, Pixel{0, 0, 0, 255});
+        std::fill(m_Target->Row(row) + m_Area.min.x, m_Target->Row(row) + m_Area.max.x, Pixel{0, 0, 0, 255});
 }
 
 void SoftwareCanvas::StartAreaOnBackdrop(const PixelArea& area) {
@@ -168,12 +172,21 @@ void SoftwareCanvas::StartAreaOnBackdrop(const PixelArea& area) {
                   m_Picture.Row(row) + m_Area.min.x);
 }
 
-void SoftwareCanvas::BeginBackdrop() {
+void SoftwareCanvas::TargetBackdrop() {
     if (m_Backdrop.Width() != m_Picture.Width() || m_Backdrop.Height() != m_Picture.Height())
         m_Backdrop = Image{m_Picture.Width(), m_Picture.Height()};
-    m_Backdrop.Fill({0, 0, 0, 255});
     m_Target = &m_Backdrop;
+}
+
+void SoftwareCanvas::BeginBackdrop() {
+    TargetBackdrop();
+    m_Backdrop.Fill({0, 0, 0, 255});
     m_Area = {{0, 0}, glm::ivec2{Size()}};
+}
+
+void SoftwareCanvas::StartBackdropArea(const PixelArea& area) {
+    TargetBackdrop();
+    ClearArea(area);
 }
 
 void SoftwareCanvas::DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) {

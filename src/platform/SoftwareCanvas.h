@@ -24,11 +24,17 @@ public:
     void StartArea(const PixelArea& area) override;
     void StartAreaOnBackdrop(const PixelArea& area) override;
     void BeginBackdrop() override;
+    void StartBackdropArea(const PixelArea& area) override;
     void EndBackdrop() override { m_Target = &m_Picture; }
     void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) override;
     void EndFrame() override { m_HoldsPicture = true; }
 
 private:
+    /// Makes an area of the target black, and keeps what is drawn next inside it.
+    void ClearArea(const PixelArea& area);
+    /// Of the picture's size.
+    void TargetBackdrop();
+
     Image m_Picture;
     Image m_Backdrop;
     /// Where triangles go: the picture or the backdrop.

@@ -126,6 +126,16 @@ public:
         SDL_RenderClear(Get());
     }
 
+    void StartBackdropArea(const PixelArea& area) override {
+        if (SDL_GetRenderTarget(Get()) != m_Backdrop.get() &&
+            SDL_SetRenderTarget(Get(), m_Backdrop.get()) != 0)
+            Log::Error("Cannot draw a backdrop: {}", SDL_GetError());
+        const SDL_Rect rect = ToSdl(area);
+        SDL_RenderSetClipRect(Get(), &rect);
+        SDL_SetRenderDrawColor(Get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(Get(), &rect);
+    }
+
     void EndBackdrop() override { SDL_SetRenderTarget(Get(), m_BackBuffer ? nullptr : m_Picture.get()); }
 
     void DrawTriangles(const Texture& texture, std::span<const CanvasVertex> vertices) override {

@@ -263,10 +263,12 @@ TEST_F(DrawingTest, WhenManyThingsMoveAtOnceOnlyWhereTheyWereAndAreIsDrawnAgain)
 }
 
 // The landscape and a piece that lies still make the backdrop, while another piece keeps moving. When the
-// still one moves too, the landscape alone makes the backdrop at once, rather than none for a while.
+// still one moves too, the landscape alone makes the backdrop at once, rather than none for a while, and once
+// the piece has lain still again for a while, the backdrop takes it in again. The still one reaches past the
+// landscape's edge, where the backdrop must turn black again.
 TEST_F(DrawingTest, WhenAPartOfTheBackdropChangesWhatLiesBehindItMakesItAtOnce) {
-    AddSprite(Root(), "test_green", {}, Vec2{200, 200});
-    GameObject& still = AddSprite(Root(), "test_red", {-50, 50}).Object();
+    AddSprite(Root(), "test_green", {}, Vec2{160, 160});
+    GameObject& still = AddSprite(Root(), "test_red", {-80, 80}).Object();
     GameObject& mover = AddSprite(Root(), "test_red", {50, -50}).Object();
     SoftwareCanvas wholeCanvas{kSize};
     Renderer whole{wholeCanvas, {"test_green", "test_red"}};
@@ -293,6 +295,11 @@ TEST_F(DrawingTest, WhenAPartOfTheBackdropChangesWhatLiesBehindItMakesItAtOnce) 
         ASSERT_NO_FATAL_FAILURE(drawBoth());
     }
     EXPECT_EQ(renderer.GetStatistics().backdropsDrawn, backdrops + 1);
+    for (int frame = 1; frame <= Time::kFramesPerSecond; ++frame) {
+        mover.localPosition.x = 50.0f + frame % 2;
+        ASSERT_NO_FATAL_FAILURE(drawBoth());
+    }
+    EXPECT_EQ(renderer.GetStatistics().backdropsDrawn, backdrops + 2);
 }
 
 TEST_F(DrawingTest, WhatMovesOnlyForLooksIsDrawnTwelveTimesASecond) {

@@ -15,6 +15,7 @@ public:
     void StartArea(const PixelArea&) override {}
     void StartAreaOnBackdrop(const PixelArea&) override {}
     void BeginBackdrop() override {}
+    void StartBackdropArea(const PixelArea&) override {}
     void EndBackdrop() override {}
     void DrawTriangles(const Texture&, std::span<const CanvasVertex>) override {}
     void EndFrame() override { m_HasShown = true; }

@@ -19,6 +19,8 @@ constexpr int kFramesBetweenWarmings = 30;
 constexpr int kFramesPerAmbientDrawing = 5;
 /// The drawn frames over which the back of the list must stay the same before it is drawn as a backdrop.
 constexpr int kFramesBeforeBackdrop = 30;
+/// As the number of parts at the back that the backdrop holds: it holds every part that stands still.
+constexpr std::size_t kHeldStillParts = std::numeric_limits<std::size_t>::max();
 
 bool Covers(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
@@ -83,7 +85,7 @@ bool Renderer::DrawFrame() {
                 m_Canvas.StartAreaOnBackdrop(area);
             else
                 m_Canvas.StartArea(area);
-            DrawParts(area);
+            DrawParts(area, /*inBackdrop=*/false);
             m_PixelsDrawn += area.Pixels();
         }
         m_Canvas.EndFrame();
@@ -197,7 +199,7 @@ void Renderer::FollowSteadyBack(bool isNewPicture) {
         m_CalmFrames = 0;
         m_HoldsStillParts = false;
         // It held every part, of which those at the back that stayed as they were now make the backdrop.
-        m_BackdropParts = std::numeric_limits<std::size_t>::max();
+        m_BackdropParts = kHeldStillParts;
     }
     if (m_CalmFrames >= kFramesBeforeBackdrop) {
         MarkStillParts(true);
@@ -214,6 +216,7 @@ void Renderer::FollowSteadyBack(bool isNewPicture) {
 // it, the cascade that follows would draw its areas from the landscape up until the back had been steady
 // again for a while.
 void Renderer::FollowSteadyPrefix(bool isNewPicture) {
+    const std::size_t held = m_BackdropParts;
     const std::size_t steady = isNewPicture ? 0 : m_Damage.SharedBack();
     const bool shrinks = steady < m_BackdropParts;
     if (shrinks) {
@@ -229,7 +232,11 @@ void Renderer::FollowSteadyPrefix(bool isNewPicture) {
     for (const DrawList::Batch& batch : m_List.Batches())
         m_Drawn.resize(m_Drawn.size() + batch.parts.size(), 1);
     std::fill_n(m_Drawn.begin(), std::min(m_BackdropParts, m_Drawn.size()), 0);
-    if (grows || (shrinks && m_BackdropParts > 0)) DrawBackdrop();
+    if (!grows && (!shrinks || m_BackdropParts == 0)) return;
+    if (held > 0 && held != kHeldStillParts)
+        UpdateBackdrop(held);
+    else
+        DrawBackdrop();
 }
 
 // A part may come from the backdrop only if nothing that the areas draw lies under it, for they draw over the
@@ -273,21 +280,37 @@ bool Renderer::MarkStillParts(bool anew) {
 void Renderer::DrawBackdrop() {
     ++m_BackdropsDrawn;
     m_Canvas.BeginBackdrop();
-    std::size_t index = 0;
-    for (const DrawList::Batch& batch : m_List.Batches()) {
-        m_InArea.clear();
-        for (const DrawList::Part& part : batch.parts) {
-            if (m_Drawn[index++]) continue;
-            const std::span<const CanvasVertex> vertices = batch.VerticesOf(part);
-            m_InArea.insert(m_InArea.end(), vertices.begin(), vertices.end());
+    DrawParts({{0, 0}, glm::ivec2{m_Canvas.Size()}}, /*inBackdrop=*/true);
+    m_Canvas.EndBackdrop();
+}
+
+// The backdrop held the first `held` parts of the list shown, and is to hold the first m_BackdropParts of
+// this list, with which they agree as far as the fewer of the two. So it is drawn again only where the parts
+// beyond that lie: a piece that falls costs its own cell, not the landscape's every pixel.
+void Renderer::UpdateBackdrop(std::size_t held) {
+    const std::size_t same = std::min(held, m_BackdropParts);
+    m_BackdropDamage.Reset(glm::ivec2{m_Canvas.Size()});
+    const auto addBeyondSame = [this, same](const DrawList& list, std::size_t end) {
+        std::size_t index = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (const DrawList::Part& part : batch.parts) {
+                if (index >= same && index < end) m_BackdropDamage.Add(part.bounds);
+                ++index;
+            }
         }
-        if (!m_InArea.empty()) m_Canvas.DrawTriangles(TextureOf(*batch.page), m_InArea);
+    };
+    addBeyondSame(m_Shown, held);
+    addBeyondSame(m_List, m_BackdropParts);
+    ++m_BackdropsDrawn;
+    for (const PixelArea& area : m_BackdropDamage.Areas()) {
+        m_Canvas.StartBackdropArea(area);
+        DrawParts(area, /*inBackdrop=*/true);
     }
     m_Canvas.EndBackdrop();
 }
 
 // Of each batch, only the parts that reach into the area.
-void Renderer::DrawParts(const PixelArea& area) {
+void Renderer::DrawParts(const PixelArea& area, bool inBackdrop) {
     std::size_t index = 0;
     for (const DrawList::Batch& batch : m_List.Batches()) {
         const std::size_t end = index + batch.parts.size();
@@ -297,7 +320,7 @@ void Renderer::DrawParts(const PixelArea& area) {
         }
         m_InArea.clear();
         for (const DrawList::Part& part : batch.parts) {
-            if (!m_Drawn[index++] || !area.Overlaps(part.bounds)) continue;
+            if ((m_Drawn[index++] == 0) != inBackdrop || !area.Overlaps(part.bounds)) continue;
             const std::span<const CanvasVertex> vertices = batch.VerticesOf(part);
             m_InArea.insert(m_InArea.end(), vertices.begin(), vertices.end());
         }

@@ -55,8 +55,9 @@ private:
     /// when something that moves has come over a part of the one held.
     bool MarkStillParts(bool anew);
     void DrawBackdrop();
-    /// Draws the parts of m_Drawn that reach into the area.
-    void DrawParts(const PixelArea& area);
+    void UpdateBackdrop(std::size_t held);
+    /// Draws the parts that reach into the area, of those that m_Drawn puts in the backdrop or over it.
+    void DrawParts(const PixelArea& area, bool inBackdrop);
     bool UploadGlyphs();
     const Texture& TextureOf(const AtlasPage& page);
 
@@ -75,6 +76,7 @@ private:
     DrawList m_Shown;
     DrawList m_Hidden;
     Damage m_Damage;
+    Damage m_BackdropDamage;
     std::vector<CanvasVertex> m_InArea;
     Vec2 m_ShownSize{};
     float m_PixelsPerUnit = 1;
