@@ -5,7 +5,9 @@
 #include "core/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Placement.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/text/AbbrevationUtility.h"
 #include "engine/text/LabelAudit.h"
 #include "platform/Files.h"
@@ -187,6 +189,25 @@ TEST_F(WorldMapUITest, TheWholeMapDrawsWithinItsBudget) {
         EXPECT_LE(renderer.GetStatistics().drawCalls, 30) << stage;
     }
     EXPECT_THAT(AuditLabels(), testing::IsEmpty());
+}
+
+// What moves only for looks is drawn a few times a second over a backdrop that holds the rest, so only the
+// part of a decoration that moves may be ambient: a mill's sails, but not its tower.
+TEST_F(WorldMapUITest, OfAMillOnlyTheSailsMoveForLooks) {
+    ShowMap();
+    Player::Wait(1);
+    std::vector<Placement> placements;
+    CollectPlacements(Engine::Current().World(), Component::Role::Graphic, Screen{}.DesignArea(), placements);
+    const auto ambientOf = [&](std::string_view name) {
+        std::vector<bool> ambient;
+        for (const Placement& placement : placements) {
+            const auto* sprite = dynamic_cast<const SpriteRenderer*>(placement.component);
+            if (sprite != nullptr && sprite->sprite.Name() == name) ambient.push_back(placement.ambient);
+        }
+        return ambient;
+    };
+    EXPECT_THAT(ambientOf("orchard_windmill"), testing::ElementsAre(false));
+    EXPECT_THAT(ambientOf("orchard_sails"), testing::ElementsAre(true));
 }
 
 // The route's signs and the menu's captions, from its first stage to its last, as a player who switches

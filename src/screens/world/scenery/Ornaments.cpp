@@ -25,11 +25,17 @@ namespace {
 
 constexpr float kSightScale = 1.2f;
 
+/// Only what moves is `ambient`: what stands still beside it, such as a mill's tower, stays in the backdrop.
+GameObject& Moving(GameObject& object) {
+    object.ambient = true;
+    return object;
+}
+
 /// An effect of one sprite, hidden until it plays.
 MyTweenerActor& MakeEffect(GameObject& object, Sprite sprite, Vec3 place, const EffectTweener::Pose& from,
                            const EffectTweener::Pose& to, EffectTweener::Style style) {
     constexpr float kSeconds = 0.6f;
-    GameObject& shape = object.AddChild("Shape", place, place.z);
+    GameObject& shape = Moving(object.AddChild("Shape", place, place.z));
     shape.Add<SpriteRenderer>(sprite).SetEnabled(false);
     shape.Add<EffectTweener>(from, to, kSeconds, style).SetEnabled(false);
     return object.Add<MyTweenerActor>();
@@ -56,7 +62,7 @@ GameObject& AddStanding(GameObject& parent, Sprite sprite, Vec2 foot = {}) {
 
 template <class Decoration>
 Decoration& AddScheduled(GameObject& object) {
-    auto& decoration = object.Add<Decoration>();
+    auto& decoration = Moving(object).Add<Decoration>();
     AnimationManager::Instance().Schedule(decoration);
     return decoration;
 }
@@ -70,13 +76,13 @@ void AddBubbles(GameObject& object, Sprite swelling, Sprite burst, float pause) 
     pool.minTime = 0.8f;
     pool.maxTime = 1.6f;
     for (const Vec2 spot : {Vec2{-24, -6}, Vec2{36, -22}, Vec2{-8, -32}, Vec2{14, 18}}) {
-        pool.LavaUps.push_back(&AddSprite(object, swelling, spot).Object());
-        pool.LavaBubbles.push_back(&AddSprite(object, burst, spot).Object());
+        pool.LavaUps.push_back(&Moving(AddSprite(object, swelling, spot).Object()));
+        pool.LavaBubbles.push_back(&Moving(AddSprite(object, burst, spot).Object()));
     }
 }
 
 void AddFloater(GameObject& pond, Sprite sprite, Vec2 position) {
-    auto& drift = AddIcon(pond, sprite, position, 50).Object().Add<csLotusAnim>();
+    auto& drift = Moving(AddIcon(pond, sprite, position, 50).Object()).Add<csLotusAnim>();
     drift.minMoveRange = 2;
     drift.maxMoveRange = 7;
     drift.minTime = 1.5f;
@@ -116,8 +122,8 @@ void BuildFlipBoard(GameObject& object) {
 
 void BuildPlant(GameObject& object, Sprite sprite) {
     constexpr float kPeriod = 3.2f;
-    GameObject& plant = AddStanding(object, sprite);
-    object.AddChild("Sparks", {0, sprite.Size().y * 0.6f})
+    GameObject& plant = Moving(AddStanding(object, sprite));
+    Moving(object.AddChild("Sparks", {0, sprite.Size().y * 0.6f}))
         .Add<ParticleSystem>(ParticleSettings{.sheet = {"map_sparkle"},
                                               .count = 7,
                                               .lifetime = {0.6f, 1},
@@ -144,7 +150,7 @@ void BuildLanterns(GameObject& object) {
     AddStanding(object, "map_garland");
     auto& lights = object.Add<ObjectControl>();
     for (const Vec2 hook : kHooks)
-        lights.m_ListObj.push_back(&AddSprite(object, "map_lantern", hook).Object());
+        lights.m_ListObj.push_back(&Moving(AddSprite(object, "map_lantern", hook).Object()));
 }
 
 }  // namespace
@@ -180,7 +186,7 @@ void BuildSight(GameObject& object, const Sight& sight, const Landscape& landsca
         case Sight::Kind::Landmark: return AddGlints(AddStanding(object, sight.sprite, foot), size);
         case Sight::Kind::Mill: {
             GameObject& tower = AddStanding(object, sight.sprite, foot);
-            AddSprite(tower, sight.rotor, {0, sight.hubHeight}).Object().Add<Rotate>().Speed = -24;
+            Moving(AddSprite(tower, sight.rotor, {0, sight.hubHeight}).Object()).Add<Rotate>().Speed = -24;
             return;
         }
         case Sight::Kind::Field: AddSprite(object, sight.sprite); return;

@@ -203,7 +203,6 @@ private:
 
     void AddOrnament(Vec2 position, ViewCuller::Builder build) {
         GameObject& object = m_Root.AddInactiveChild("Ornament", position, kOrnamentZ);
-        object.ambient = true;
         ViewCuller::Instance().Watch(object, -kOverhang, kOverhang, std::move(build));
     }
 
