@@ -104,5 +104,19 @@ TEST_F(WidgetTest, AScratchSurfaceIsErasedAlongThePointersWay) {
     EXPECT_EQ(At({0, 50}), kRedPixel);
 }
 
+TEST_F(WidgetTest, RubbingAScratchSurfaceDrawsAgainOnlyAroundTheBrush) {
+    AddShade(Root(), Color::Hex(0x0000ff));
+    ScratchSurface& card = AddScratchSurface(Root(), "test_red", {}, {160, 160});
+    card.brushRadius = 10;
+    renderer.DrawFrame();
+
+    Player::TapAt({-50, -40});
+    EXPECT_TRUE(renderer.DrawFrame());
+    EXPECT_LT(renderer.GetStatistics().pixelsDrawn, 160 * 160 / 4);
+    const Image partial = canvas.Picture();
+    renderer.Invalidate();
+    EXPECT_TRUE(Picture() == partial);
+}
+
 }  // namespace
 }  // namespace snackvolt

@@ -43,6 +43,10 @@ public:
     void Draw(Sprite sprite, Polygon shape);
     /// Draws a shape in its colours alone.
     void Fill(Polygon shape);
+    /// Ends the part of the draw list that the graphic has drawn so far. A frame draws again where a part has
+    /// changed, so a graphic of many small shapes that change a few at a time draws them in parts of nearby
+    /// shapes.
+    void EndPart() { Flush(); }
 
 private:
     void Append(const AtlasPage& page, Polygon& shape);

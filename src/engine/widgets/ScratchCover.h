@@ -26,6 +26,8 @@ public:
 
 private:
     int EndOfRun(int column, int row, const NineSlice& slices) const;
+    /// Of the cells of a row from `column` up to `end`.
+    void DrawRun(Painter& painter, const NineSlice& slices, int row, int column, int end) const;
     Vec2 PointAt(int column, int row) const;
     float OpacityAt(int column, int row) const { return m_Opacities[row * (m_Columns + 1) + column]; }
 
