@@ -29,7 +29,9 @@ WindowLoop::WindowLoop(Engine& engine, Window& window)
     : m_Engine(engine),
       m_Window(window),
       m_Renderer(window.GetCanvas()),
-      m_FittedSize(engine.GetScreen().designSize) {}
+      m_FittedSize(engine.GetScreen().designSize) {
+    m_Renderer.SlowDrift();
+}
 
 void WindowLoop::RunUntil(RealClock::time_point end) {
     while (!m_Engine.IsQuitting() && RealClock::now() < end) {

@@ -28,6 +28,9 @@ public:
     /// It and everything under it move only for looks, as an idle figure or a decoration does: a frame in
     /// which nothing else changes is drawn only a few times a second.
     bool ambient = false;
+    /// It moves for looks so slowly, as a cloud drifts or sails turn, that a window may draw it where it
+    /// was a few frames ago, at half the pace of the rest of what is ambient. It is ambient.
+    bool drifts = false;
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);

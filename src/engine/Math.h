@@ -77,6 +77,7 @@ struct Affine {
     }
 
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+    bool operator==(const Affine&) const = default;
 
     /// The point that Apply takes to `point`; the origin when the transform is flat.
     Vec2 Unapply(Vec2 point) const {

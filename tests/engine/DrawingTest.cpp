@@ -372,6 +372,40 @@ TEST_F(DrawingTest, AFrameMayBeSkippedOnlyWhileWhatMovesForLooksWaitsForItsDrawi
     EXPECT_FALSE(renderer.MaySkipFrame());
 }
 
+TEST_F(DrawingTest, AWindowDrawsWhatDriftsAtEveryOtherDrawingOfWhatMovesForLooks) {
+    renderer.SlowDrift();
+    GameObject& cloud = AddSprite(Root(), "test_green", {-60, 0}).Object();
+    cloud.drifts = true;
+    GameObject& idle = AddSprite(Root(), "test_red", {0, 60}).Object();
+    idle.ambient = true;
+    GameObject& other = AddSprite(Root(), "test_red", {0, -60}).Object();
+    renderer.DrawFrame();
+    const auto drawingsInASecond = [&](bool idleMoves) {
+        int drawn = 0;
+        for (int frame = 1; frame <= Time::kFramesPerSecond; ++frame) {
+            cloud.localPosition.x += 0.5f;
+            if (idleMoves) idle.localPosition.x = frame % 2;
+            drawn += renderer.DrawFrame();
+        }
+        return drawn;
+    };
+    EXPECT_EQ(drawingsInASecond(false), 6);
+    EXPECT_EQ(drawingsInASecond(true), 12);
+
+    // Anything else is drawn at once, and what drifts with it where it was held.
+    cloud.localPosition.x = 60;
+    other.localPosition.x = 1;
+    EXPECT_EQ(At({0, 0}), kGreenPixel);
+    EXPECT_NE(At({60, 0}), kGreenPixel);
+    for (int frame = 0; frame < 10 && At({60, 0}) != kGreenPixel; ++frame) {
+    }
+    EXPECT_EQ(At({60, 0}), kGreenPixel);
+    SoftwareCanvas wholeCanvas{kSize};
+    Renderer whole{wholeCanvas, {"test_green", "test_red"}};
+    whole.DrawFrame();
+    EXPECT_TRUE(canvas.Picture() == wholeCanvas.Picture());
+}
+
 TEST_F(DrawingTest, ATextureIsLetGoOnlyWhenLongOutOfSight) {
     AddSprite(Root(), "test_green", {50, 0});
     SpriteRenderer& red = AddSprite(Root(), "test_red");

@@ -45,11 +45,12 @@ Placement Place(Component& component, const Surroundings& here) {
 }
 
 void Collect(const GameObject& object, Surroundings here, Component::Role role,
-             std::vector<Placement>& placements) {
-    here.toWorld = here.toWorld * object.LocalToParent();
+             std::vector<Placement>& placements, DriftHold* drift) {
+    const bool held = drift != nullptr && object.drifts;
+    here.toWorld = here.toWorld * (held ? drift->LocalToParent(object) : object.LocalToParent());
     here.opacity *= Clamp01(object.opacity);
     here.z += object.localPosition.z;
-    here.ambient = here.ambient || object.ambient;
+    here.ambient = here.ambient || object.ambient || object.drifts;
 
     for (const auto& component : object.Components()) {
         const bool isLayer = component->GetRole() == Component::Role::Layer && component->IsLive();
@@ -60,16 +61,33 @@ void Collect(const GameObject& object, Surroundings here, Component::Role role,
             placements.push_back(Place(*component, here));
     }
     for (const auto& child : object.Children()) {
-        if (child->IsActive()) Collect(*child, here, role, placements);
+        if (child->IsActive()) Collect(*child, here, role, placements, drift);
     }
 }
 
 }  // namespace
 
+void DriftHold::Renew() {
+    m_Renewing = true;
+    m_Lags = false;
+    // What has gone lets go of its place, which a new object may take.
+    std::erase_if(m_Held, [](const auto& entry) { return !entry.second.life.IsAlive(); });
+}
+
+Affine DriftHold::LocalToParent(const GameObject& object) {
+    const Affine now = object.LocalToParent();
+    const auto [entry, isNew] = m_Held.try_emplace(&object, Held{object.Life(), now});
+    Held& held = entry->second;
+    if (!isNew && (m_Renewing || !held.life.IsAlive())) held = {object.Life(), now};
+    m_Lags = m_Lags || !(held.local == now);
+    return held.local;
+}
+
 void CollectPlacements(const GameObject& root, Component::Role role, Rect view,
-                       std::vector<Placement>& placements) {
+                       std::vector<Placement>& placements, DriftHold* drift) {
     placements.clear();
-    Collect(root, {.clip = view}, role, placements);
+    Collect(root, {.clip = view}, role, placements, drift);
+    if (drift != nullptr) drift->Hold();
 }
 
 }  // namespace snackvolt

@@ -17,6 +17,8 @@ namespace {
 constexpr int kFramesBetweenWarmings = 30;
 /// Twelve drawings a second.
 constexpr int kFramesPerAmbientDrawing = 5;
+/// Six: every other one.
+constexpr int kFramesPerDrift = 2 * kFramesPerAmbientDrawing;
 /// The drawn frames over which the back of the list must stay the same before it is drawn as a backdrop.
 constexpr int kFramesBeforeBackdrop = 30;
 /// As the number of parts at the back that the backdrop holds: it holds every part that stands still.
@@ -55,6 +57,10 @@ Renderer::Renderer(Canvas& canvas, Surround surround)
     : m_Canvas(canvas), m_Surround(std::move(surround)), m_Textures(canvas) {}
 
 bool Renderer::DrawFrame() {
+    if (++m_FramesSinceDrift >= kFramesPerDrift) {
+        m_FramesSinceDrift = 0;
+        m_Drift.Renew();
+    }
     BuildDrawList();
     const bool glyphsMoved = UploadGlyphs();
     const Vec2 size = m_Canvas.Size();
@@ -74,7 +80,11 @@ bool Renderer::DrawFrame() {
     // closely tells from the full one. So it costs a fraction, and anything else draws it along at once.
     const bool isDue = !m_Damage.IsAmbient() || ++m_FramesSinceDrawing >= kFramesPerAmbientDrawing;
     const bool changed = !m_Damage.IsEmpty() && isDue;
-    m_OnlyAmbientChanged = !m_Damage.IsEmpty() && m_Damage.IsAmbient();
+    // When nothing has changed but what drifts, which is held, the drawing that was due passes with nothing
+    // to draw, and the frames up to the next may be skipped.
+    const bool driftWaits = m_Damage.IsEmpty() && m_Drift.Lags();
+    if (driftWaits && isDue) m_FramesSinceDrawing = 0;
+    m_OnlyAmbientChanged = (!m_Damage.IsEmpty() && m_Damage.IsAmbient()) || driftWaits;
     if (changed) {
         m_FramesSinceDrawing = 0;
         m_Canvas.BeginFrame();
@@ -129,8 +139,8 @@ Renderer::Statistics Renderer::GetStatistics() const {
 
 void Renderer::SortPlacements() {
     Engine& engine = Engine::Current();
-    CollectPlacements(engine.World(), Component::Role::Graphic, engine.GetScreen().DesignArea(),
-                      m_Placements);
+    CollectPlacements(engine.World(), Component::Role::Graphic, engine.GetScreen().DesignArea(), m_Placements,
+                      m_SlowsDrift ? &m_Drift : nullptr);
     m_BackToFront.clear();
     for (const Placement& placement : m_Placements)
         m_BackToFront.push_back(&placement);

@@ -36,9 +36,15 @@ public:
     /// cheaper, if the player did nothing: something else that changes in it is drawn a few frames later.
     bool MaySkipFrame() const;
     /// Counts the frame towards the next drawing of what moves only for looks, without drawing.
-    void SkipFrame() { ++m_FramesSinceDrawing; }
+    void SkipFrame() {
+        ++m_FramesSinceDrawing;
+        ++m_FramesSinceDrift;
+    }
     /// Makes the next frame draw every pixel, as after the window was uncovered.
     void Invalidate() { m_Invalid = true; }
+    /// Draws what drifts at half the pace of the rest of what moves only for looks, as a window may. Without
+    /// it, as for screenshots, every frame shows everything where it is.
+    void SlowDrift() { m_SlowsDrift = true; }
 
     /// The part of a frame that needs no canvas work. The list lasts until the next is built.
     const DrawList& BuildDrawList();
@@ -82,6 +88,9 @@ private:
     float m_PixelsPerUnit = 1;
     int m_FramesDrawn = 0;
     int m_FramesSinceDrawing = 0;
+    bool m_SlowsDrift = false;
+    DriftHold m_Drift;
+    int m_FramesSinceDrift = 0;
     /// The last frame found nothing changed but what moves only for looks.
     bool m_OnlyAmbientChanged = false;
     int m_FramesToWarming = 0;

@@ -39,7 +39,10 @@ GameObject& AddTruck(GameObject& map) {
     GameObject& truck = map.AddInactiveChild("Truck");
     GameObject& figure = truck.AddChild("Figure", {0, -20}, kTruckZ);
     figure.SetScale(0.88f);
-    Kit::Bob(AddSprite(figure, "truck").Object(), 3);
+    GameObject& body = AddSprite(figure, "truck").Object();
+    Kit::Bob(body, 3);
+    // It bobs so gently that half the pace of the decorations is enough.
+    body.drifts = true;
     return truck;
 }
 

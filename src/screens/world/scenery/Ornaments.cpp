@@ -31,6 +31,12 @@ GameObject& Moving(GameObject& object) {
     return object;
 }
 
+/// What turns, rocks or floats slowly is drawn at half the pace of the bounces and sparkles.
+GameObject& Drifting(GameObject& object) {
+    object.drifts = true;
+    return object;
+}
+
 /// An effect of one sprite, hidden until it plays.
 MyTweenerActor& MakeEffect(GameObject& object, Sprite sprite, Vec3 place, const EffectTweener::Pose& from,
                            const EffectTweener::Pose& to, EffectTweener::Style style) {
@@ -82,7 +88,7 @@ void AddBubbles(GameObject& object, Sprite swelling, Sprite burst, float pause) 
 }
 
 void AddFloater(GameObject& pond, Sprite sprite, Vec2 position) {
-    auto& drift = Moving(AddIcon(pond, sprite, position, 50).Object()).Add<csLotusAnim>();
+    auto& drift = Drifting(AddIcon(pond, sprite, position, 50).Object()).Add<csLotusAnim>();
     drift.minMoveRange = 2;
     drift.maxMoveRange = 7;
     drift.minTime = 1.5f;
@@ -186,7 +192,7 @@ void BuildSight(GameObject& object, const Sight& sight, const Landscape& landsca
         case Sight::Kind::Landmark: return AddGlints(AddStanding(object, sight.sprite, foot), size);
         case Sight::Kind::Mill: {
             GameObject& tower = AddStanding(object, sight.sprite, foot);
-            Moving(AddSprite(tower, sight.rotor, {0, sight.hubHeight}).Object()).Add<Rotate>().Speed = -24;
+            Drifting(AddSprite(tower, sight.rotor, {0, sight.hubHeight}).Object()).Add<Rotate>().Speed = -24;
             return;
         }
         case Sight::Kind::Field: AddSprite(object, sight.sprite); return;
@@ -216,13 +222,13 @@ void BuildSignboard(GameObject& object, int textRow) {
 }
 
 void BuildBoat(GameObject& object, const Landscape& landscape) {
-    auto& rocking = AddScheduled<Rocking>(AddStanding(object, landscape.boat));
+    auto& rocking = AddScheduled<Rocking>(Drifting(AddStanding(object, landscape.boat)));
     rocking.RotateZ_Max = 6;
     rocking.RotateZ_Min = -6;
 }
 
 void BuildDuck(GameObject& object) {
-    auto& bob = AddScheduled<Dounce>(AddSprite(object, "map_duck", {0, 14}).Object());
+    auto& bob = AddScheduled<Dounce>(Drifting(AddSprite(object, "map_duck", {0, 14}).Object()));
     bob.EffectName = kRipple.name;
     bob.RandomStartDelay = true;
 }

@@ -196,7 +196,7 @@ private:
 
         if (turn % 3 == 1) {
             GameObject& clouds = m_Root.AddInactiveChild("Clouds", {-150, apex.y - 150}, kCloudZ);
-            clouds.ambient = true;
+            clouds.drifts = true;
             ViewCuller::Instance().Watch(clouds, 0, 2.5f * kOverhang, BuildClouds);
         }
     }
