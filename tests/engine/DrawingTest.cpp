@@ -45,6 +45,17 @@ TEST_F(DrawingTest, AClipCutsTurnedSpritesAndCullsWhatIsOutside) {
     EXPECT_EQ(renderer.GetStatistics().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, ARoundSpriteIsDrawnAsAnOctagonThatReachesLessFarWhenTurned) {
+    SpriteRenderer& sprite = AddSprite(Root(), "test_green");
+    sprite.round = true;
+    EXPECT_EQ(At({0, 9.5f}), kGreenPixel);
+    EXPECT_EQ(At({9.5f, -9.5f}), kBlackPixel);
+    sprite.Object().localRotation = 45;
+    EXPECT_LE(Inked().Size().x, 24);
+    sprite.round = false;
+    EXPECT_GE(Inked().Size().x, 28);
+}
+
 TEST_F(DrawingTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
     SpriteRenderer& frame = AddSprite(Root(), "test_frame", {}, Vec2{160, 100});
     EXPECT_EQ(At({-77.5f, 47.5f}), kBluePixel);

@@ -30,8 +30,9 @@ public:
     void CutTo(Rect rect);
 
 private:
-    /// Each cut may add a corner: a rectangle, two cuts of a graphic's own and the four of a clip.
-    static constexpr std::size_t kMostCorners = 10;
+    /// Each cut may add a corner: a rectangle, six cuts of a graphic's own (the four of a round sprite and
+    /// the two of a fill) and the four of a clip.
+    static constexpr std::size_t kMostCorners = 14;
 
     std::array<Corner, kMostCorners> m_Corners;
     std::size_t m_Count;

@@ -1,11 +1,13 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/SpriteCatalog.h"
 
 namespace snackvolt {
 namespace {
@@ -44,6 +46,7 @@ public:
 
     void Draw(Polygon patch) {
         using Fill = SpriteRenderer::Fill;
+        if (m_Renderer.round) CutCorners(patch);
         const float amount = m_Renderer.fillAmount;
         if (amount < 1) {
             if (m_Renderer.fill == Fill::Clockwise) return DrawSector(patch, amount * 360);
@@ -54,6 +57,19 @@ public:
     }
 
 private:
+    // Along the diagonals, just outside the circle, with room for the filter to reach a texel and a half in.
+    void CutCorners(Polygon& patch) const {
+        const SpriteInfo& info = *m_Renderer.sprite.Info();
+        const Vec2 texels = glm::abs(info.uvTopRight - info.uvBottomLeft) * info.page->size;
+        const Vec2 size = m_Area.Size();
+        const float texel = std::max(size.x / texels.x, size.y / texels.y);
+        const float reach = std::min(size.x, size.y) / 2 + 1.5f * texel;
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+            const Vec2 outward = corner / std::sqrt(2.0f);
+            patch.Cut(m_Area.Centre() + outward * reach, -outward);
+        }
+    }
+
     // From twelve o'clock, a half at a time, since a wider sector isn't convex.
     void DrawSector(const Polygon& patch, float degrees) {
         constexpr float kHalfTurn = 180;

@@ -32,6 +32,9 @@ public:
     /// The sprite has no pixel that shows what lies behind. Over the whole view, drawn whole, it spares the
     /// renderer the text behind it.
     bool opaque = false;
+    /// The drawing lies within the circle inside it, as sails or rays that turn do. It is drawn as an octagon
+    /// around that circle, which turned reaches less far than the square and covers less.
+    bool round = false;
 
     Vec2 Size() const { return size.value_or(sprite.Size()); }
 

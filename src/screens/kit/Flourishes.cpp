@@ -27,6 +27,7 @@ AnimationClip LeaveTowards(GameObject& body, float y) {
 GameObject& AddRays(GameObject& parent, Vec2 position, float diameter, Color color) {
     SpriteRenderer& rays = AddSprite(parent, "ui_rays", position, Vec2{diameter});
     rays.color = color;
+    rays.round = true;
     rays.Object().Add<Rotate>().Speed = -18;
     rays.Object().ambient = true;
     return rays.Object();

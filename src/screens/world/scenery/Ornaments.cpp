@@ -192,7 +192,9 @@ void BuildSight(GameObject& object, const Sight& sight, const Landscape& landsca
         case Sight::Kind::Landmark: return AddGlints(AddStanding(object, sight.sprite, foot), size);
         case Sight::Kind::Mill: {
             GameObject& tower = AddStanding(object, sight.sprite, foot);
-            Drifting(AddSprite(tower, sight.rotor, {0, sight.hubHeight}).Object()).Add<Rotate>().Speed = -24;
+            SpriteRenderer& sails = AddSprite(tower, sight.rotor, {0, sight.hubHeight});
+            sails.round = true;
+            Drifting(sails.Object()).Add<Rotate>().Speed = -24;
             return;
         }
         case Sight::Kind::Field: AddSprite(object, sight.sprite); return;
