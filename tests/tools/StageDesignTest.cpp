@@ -172,6 +172,34 @@ const GoalCase kGoalCases[] = {
      "7 pieces in 45 moves"},
 };
 
+TEST(StageDesignTest, LetsOneHardPairWaitAndSetsTheHalvesOfAnotherApart) {
+    constexpr MissionKind kHardPairs[] = {MissionKind::Cross_Line,    MissionKind::Bomb_Bomb,
+                                          MissionKind::Bomb_Cross,    MissionKind::Cross_Cross,
+                                          MissionKind::Rainbow_Line,  MissionKind::Rainbow_Bomb,
+                                          MissionKind::Rainbow_Cross, MissionKind::Rainbow_Rainbow};
+    const auto isHard = [&](const MissionInfo& goal) {
+        return std::ranges::count(kHardPairs, goal.kind) > 0;
+    };
+    int asked = 0;
+    for (int number = 105; number <= GameData::kRouteLength; number += 6) {
+        const Stage stage = DesignStage(number, 3, 1, ShapeKind::Count).stage;
+        const auto hard = std::ranges::find_if(stage.missionInfo, isHard);
+        if (hard == stage.missionInfo.end()) continue;
+        ++asked;
+        SCOPED_TRACE(testing::Message() << "stage " << number);
+        EXPECT_EQ(std::ranges::count_if(stage.missionInfo, isHard), 1);
+        // A score's count is the tuner's to set.
+        for (const std::string& fault : GoalFaults(stage, /*withMoves=*/false))
+            EXPECT_EQ(fault, "Score is met at the start");
+        // The pair that waits, and the makings of the one more that the order asks for.
+        const int specials = static_cast<int>(std::ranges::count_if(stage.items, [](ItemType item) {
+            return item != ItemType::Normal && item != ItemType::None && item < ItemType::CondItem_Last;
+        }));
+        EXPECT_GE(specials, 4);
+    }
+    EXPECT_GE(asked, 10);
+}
+
 TEST(StageFiguresTest, FindsTheGoalsThatTheStartOrAFirstCascadeMeets) {
     for (const GoalCase& test : kGoalCases) {
         Stage stage = WithGoals(StageFrom(test.picture), test.goals);
@@ -267,18 +295,64 @@ protected:
 
 TEST_F(ShippedStagesTest, EveryStageIsThereAndNoTwoLookAlike) {
     EXPECT_EQ(stages.size(), 535u);
-    std::map<std::string, int> layouts;
-    for (const auto& [number, stage] : stages) {
-        Stage board;
-        board.panels = stage.panels;
-        board.items = stage.items;
-        board.DropDirs = stage.DropDirs;
-        const auto [place, fresh] = layouts.emplace(DataManager::Serialize(board), number);
-        EXPECT_TRUE(fresh) << "stage " << number << " looks like stage " << place->second;
+    for (auto first = stages.begin(); first != stages.end(); ++first) {
+        const auto& [number, stage] = *first;
+        for (auto second = std::next(first); second != stages.end(); ++second) {
+            EXPECT_FALSE(LooksAlike(stage, second->second))
+                << "stage " << number << " looks like stage " << second->first;
+        }
         EXPECT_GE(stage.limit_Move, 15) << number;
         EXPECT_LE(stage.limit_Move, 45) << number;
         EXPECT_LT(stage.scoreStar1, stage.scoreStar2) << number;
         EXPECT_LT(stage.scoreStar2, stage.scoreStar3) << number;
+    }
+}
+
+TEST_F(ShippedStagesTest, OutlinesAreManyAndNoneComesBackWithinTenStages) {
+    std::set<std::string> outlines;
+    for (int number = 1; number <= GameData::kRouteLength; ++number) {
+        const std::string outline = Outline(stages[number]);
+        outlines.insert(outline);
+        for (int before = std::max(1, number - 10); before < number; ++before)
+            EXPECT_NE(Outline(stages[before]), outline) << "stages " << before << " and " << number;
+    }
+    EXPECT_GE(outlines.size(), 300u);
+}
+
+TEST_F(ShippedStagesTest, BoardsCarryMoreAlongTheRoute) {
+    const auto meanShare = [&](int first, int last) {
+        float sum = 0;
+        for (int number = first; number <= last; ++number)
+            sum += OccupiedShare(stages[number]);
+        return sum / static_cast<float>(last - first + 1);
+    };
+    EXPECT_GE(meanShare(151, 500), 0.35f);
+    EXPECT_GE(meanShare(401, 500), 0.45f);
+    for (int first = 201; first < GameData::kRouteLength; first += 100) {
+        EXPECT_GT(meanShare(first, first + 99), meanShare(first - 100, first - 1))
+            << "stages " << first << " to " << first + 99;
+    }
+}
+
+TEST_F(ShippedStagesTest, EveryMechanicComesBackInEveryHundredAfterItsIntroduction) {
+    for (const auto& [mechanic, introduced] : Introductions()) {
+        for (int first = 1; first < GameData::kRouteLength; first += 100) {
+            const int last = first + 99;
+            // The hundred of its introduction counts when enough of it is left.
+            if (last < introduced + 10) continue;
+            int shown = 0;
+            for (int number = std::max(first, introduced + 1); number <= last; ++number)
+                shown += std::ranges::count(MechanicsShown(stages[number]), mechanic) > 0 ? 1 : 0;
+            EXPECT_GT(shown, 0) << "mechanic " << static_cast<int>(mechanic) << " (stage " << introduced
+                                << ") in stages " << first << " to " << last;
+        }
+    }
+}
+
+TEST_F(ShippedStagesTest, NoGoalIsMetAtTheStartAndEachAsksASensibleAmount) {
+    for (const auto& [number, stage] : stages) {
+        for (const std::string& fault : GoalFaults(stage))
+            ADD_FAILURE() << "stage " << number << ": " << fault;
     }
 }
 

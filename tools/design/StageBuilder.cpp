@@ -22,6 +22,8 @@ constexpr int kFreshStages = 10;
 constexpr int kMostGoals = 3;
 /// Past this stage, every sixth stage also orders special pieces.
 constexpr int kSpecialOrdersFrom = 100;
+/// Stages that aim below this share of wins are the hardest of their stretch.
+constexpr float kHardStageAim = 0.45f;
 /// From this stretch of the goals on, a stage gets a further goal, and six colours.
 constexpr float kExtraGoalScale = 1.7f;
 constexpr float kSixColourScale = 2.4f;
@@ -88,9 +90,12 @@ Draft StageBuilder::Build(const ShapeAvoid& avoid, Plainness plain) {
         AddColourGoals(m_Random.Range(1, 3));
         if (m_Number > 60 && Percent(25)) AddSpecialOrders();
     }
-    // Now and then an order of special pieces comes on top, so that every kind is asked for somewhere.
-    if (m_Number > kSpecialOrdersFrom && m_Number % kSpecialOrderSpacing == 3 &&
-        m_Stage.missionInfo.size() < 3)
+    // Now and then an order of special pieces comes on top, so that every kind is asked for somewhere; the
+    // plainest board, the last resort of a stage that nothing else fits, goes without, and so does a score,
+    // which stands alone.
+    const bool scoreGoal =
+        std::ranges::count(m_Stage.missionInfo, MissionType::Score, &MissionInfo::type) > 0;
+    if (OrdersDue() && plain != Plainness::Colours && !scoreGoal && m_Stage.missionInfo.size() < 3)
         AddSpecialOrders(/*forced=*/true);
     // A board that is too easy for its mechanics gets an order of colours on top.
     if (m_Scale >= kExtraGoalScale && m_Stage.missionInfo.size() < 3) AddColourGoals(1);
@@ -100,6 +105,14 @@ Draft StageBuilder::Build(const ShapeAvoid& avoid, Plainness plain) {
     Finish();
     SettleGoals();
     return {m_Stage, m_ShapeKind, m_Split, Theme()};
+}
+
+bool StageBuilder::IsHardStage() const {
+    return TargetWinRate(m_Number) < kHardStageAim;
+}
+
+bool StageBuilder::OrdersDue() const {
+    return m_Number > kSpecialOrdersFrom && (m_Number % kSpecialOrderSpacing == 3 || IsHardStage());
 }
 
 void StageBuilder::Lay(int cell, const PanelData& layer, ItemType item, ColorType colour) {
@@ -309,9 +322,13 @@ ColorType StageBuilder::AnyColour() {
     return m_Random.Pick(colours);
 }
 
-void StageBuilder::AddGoal(MissionType type, MissionKind kind, int count) {
+bool StageBuilder::GoalsFull() const {
     // The goal bar has four places, and steles take one of their own.
-    if (std::ssize(m_Stage.missionInfo) >= kMostGoals) return;
+    return std::ssize(m_Stage.missionInfo) >= kMostGoals;
+}
+
+void StageBuilder::AddGoal(MissionType type, MissionKind kind, int count) {
+    if (GoalsFull()) return;
     for (const MissionInfo& goal : m_Stage.missionInfo) {
         if (goal.kind == kind) return;
     }

@@ -84,7 +84,18 @@ private:
     /// `forced` orders come round at fixed stages and always ask for two kinds, in turn along the route.
     void AddSpecialOrders(bool forced = false);
     /// The two pieces of a hard pair side by side on the middle column, ready to be swapped.
-    void PlacePair(MissionKind kind);
+    /// Whether there was room for the pair to wait.
+    bool PlacePair(MissionKind kind);
+    void PlaceSpecial(int cell, ItemType piece);
+    bool GoalsFull() const;
+    /// The two halves of a pair apart, for the player to bring together.
+    void PlaceHalves(MissionKind kind);
+    /// Whether a special piece stands beside the cell, which a pair placed there would set off.
+    bool NextToSpecial(int cell) const;
+    /// Whether the stage's turn has come for an order of special pieces on top of its goals.
+    bool OrdersDue() const;
+    /// Whether the stage is the hardest of its stretch, which asks for the hard pairs.
+    bool IsHardStage() const;
     static std::pair<ItemType, ItemType> PiecesOf(MissionKind kind);
     /// The columns in which something is dropped: the middle ones, every other one or all of them.
     Stage::SpawnLine SpawnColumns();

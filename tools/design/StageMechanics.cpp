@@ -16,7 +16,7 @@ namespace {
 using enum PanelType;
 
 /// From this place in the list of special orders on, the pair waits on the board.
-constexpr int kFirstHardPair = 7;
+constexpr int kFirstHardPair = 6;
 /// Past the first hundred stages, boards carry more: the share of their cells that layers, blockers and other
 /// pieces cover grows from the first of these at stage 100 by the second over the rest of the route.
 constexpr int kCrowdFrom = 100;
@@ -87,7 +87,8 @@ void StageBuilder::Apply(Mechanic mechanic) {
     }
     switch (mechanic) {
         case Mechanic::Colours:
-            AddColourGoals(Between(1, 3));
+            // Room is left for the order of special pieces when its turn comes.
+            AddColourGoals(Between(1, OrdersDue() ? 2 : 3));
             // Later on, a plain board may ask for special pieces instead.
             if (m_Number > 60 && Percent(35)) AddSpecialOrders();
             break;
@@ -151,25 +152,37 @@ void StageBuilder::PlaceGifts() {
     constexpr ItemType kGifts[] = {ItemType::Line_X, ItemType::Line_Y,    ItemType::Line_C,
                                    ItemType::Bomb,   ItemType::Butterfly, ItemType::Rainbow};
     const ItemType gift = kGifts[(m_Number / kSpecialOrderSpacing) % std::size(kGifts)];
-    Scatter(gift, gift == ItemType::Rainbow ? ColorType::None : ColorType::Rnd, 1);
+    // Away from the pairs, which they would set off, or make into another.
+    for (const int cell : PickPairs(Middle(FreeCells(), 5), 6)) {
+        if (NextToSpecial(cell) || NextToSpecial(Twin(cell))) continue;
+        PlaceSpecial(cell, gift);
+        PlaceSpecial(Twin(cell), gift);
+        return;
+    }
 }
 
 void StageBuilder::AddSpecialOrders(bool forced) {
-    if (forced || Percent(70)) PlaceGifts();
     const int reach = std::clamp(4 + static_cast<int>(Depth() * 3 * std::size(kSpecialOrders)), 4,
                                  static_cast<int>(std::size(kSpecialOrders)));
     const int goals = forced ? 2 : Between(1, 2);
-    for (int index = 0; index < goals; ++index) {
-        // Stages take turns at the kinds within reach, so that each is asked for somewhere.
-        const int order = (m_Number / kSpecialOrderSpacing + index * 5) % reach;
+    for (int index = 0; index < goals && !GoalsFull(); ++index) {
+        // Stages take turns at the kinds within reach, so that each is asked for somewhere. A stage asks for
+        // one of the hard pairs at most, and the hardest stages take turns at them.
+        const int within = m_PairWaits ? std::min(reach, kFirstHardPair) : reach;
+        const bool hardTurn = IsHardStage() && !m_PairWaits && index == 0 && reach > kFirstHardPair;
+        const int order = hardTurn ? kFirstHardPair + m_Number / 2 % (reach - kFirstHardPair)
+                                   : (m_Number / kSpecialOrderSpacing + index * 5) % within;
         const MissionKind kind = kSpecialOrders[order];
-        // A pair waits on the board to show what is asked for, and only one, since setting it off would set
-        // off another beside it. The order asks for more than waits.
-        const bool waits = order >= kFirstHardPair && !m_PairWaits;
+        // A hard pair waits on the board to show what is asked for, and only one, since setting it off would
+        // set off another beside it. The order asks for one more, whose halves stand apart. Where there is no
+        // room for the pair to wait, it isn't asked for.
+        const bool waits = order >= kFirstHardPair;
+        if (waits && !PlacePair(kind)) continue;
+        if (waits) PlaceHalves(kind);
         const int count = order < 3 ? Between(3, 6) : Between(2, 3);
         AddGoal(MissionType::OrderS, kind, waits ? 2 : Scaled(count));
-        if (waits) PlacePair(kind);
     }
+    if (forced || Percent(70)) PlaceGifts();
     // Nor is the stage won by that one swap.
     const bool onlyPairs = std::ranges::all_of(m_Stage.missionInfo, [](const MissionInfo& goal) {
         return std::ranges::find(kSpecialOrders + kFirstHardPair, std::end(kSpecialOrders), goal.kind) !=
@@ -178,19 +191,54 @@ void StageBuilder::AddSpecialOrders(bool forced) {
     if (onlyPairs) AddColourGoals(1);
 }
 
-void StageBuilder::PlacePair(MissionKind kind) {
+bool StageBuilder::PlacePair(MissionKind kind) {
     const auto [first, second] = PiecesOf(kind);
-    m_PairWaits = true;
-    for (int y = 2; y < kSide - 3; ++y) {
-        const int top = CellOf(kSide / 2, y), bottom = CellOf(kSide / 2, y + 1);
-        if (!IsFree(top) || !IsFree(bottom)) continue;
-        for (const auto& [cell, piece] : {std::pair{top, first}, std::pair{bottom, second}}) {
-            m_Stage.items[cell] = piece;
-            m_Stage.colors[cell] = piece == ItemType::Rainbow ? ColorType::None : ColorType::Rnd;
-            Take(cell);
+    // In the middle column if it can, else in the nearest to it.
+    for (const int x : {0, -1, 1, -2, 2}) {
+        for (int y = 2; y < kSide - 3; ++y) {
+            const int top = CellOf(kSide / 2 + x, y), bottom = CellOf(kSide / 2 + x, y + 1);
+            if (!IsFree(top) || !IsFree(bottom) || NextToSpecial(top) || NextToSpecial(bottom)) continue;
+            PlaceSpecial(top, first);
+            PlaceSpecial(bottom, second);
+            m_PairWaits = true;
+            return true;
         }
-        return;
     }
+    return false;
+}
+
+void StageBuilder::PlaceHalves(MissionKind kind) {
+    // One above the other with a plain piece between, which a match clears to bring them together.
+    const auto [first, second] = PiecesOf(kind);
+    std::vector<int> tops;
+    for (int y = 1; y + 2 < kSide; ++y) {
+        for (int x = 1; x + 1 < kSide; ++x) {
+            const int top = CellOf(x, y), between = CellOf(x, y + 1), bottom = CellOf(x, y + 2);
+            if (x != kSide / 2 && IsFree(top) && IsFree(between) && IsFree(bottom) && !NextToSpecial(top) &&
+                !NextToSpecial(bottom))
+                tops.push_back(top);
+        }
+    }
+    if (tops.empty()) return;
+    const int top = m_Random.Pick(tops);
+    PlaceSpecial(top, first);
+    PlaceSpecial(top + 2 * kSide, second);
+}
+
+void StageBuilder::PlaceSpecial(int cell, ItemType piece) {
+    m_Stage.items[cell] = piece;
+    m_Stage.colors[cell] = piece == ItemType::Rainbow ? ColorType::None : ColorType::Rnd;
+    Take(cell);
+}
+
+bool StageBuilder::NextToSpecial(int cell) const {
+    const int x = cell % kSide, y = cell / kSide;
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        if (x + dx < 0 || x + dx >= kSide || y + dy < 0 || y + dy >= kSide) continue;
+        const ItemType item = m_Stage.items[CellOf(x + dx, y + dy)];
+        if (item != ItemType::Normal && item != ItemType::None && item < ItemType::CondItem_Last) return true;
+    }
+    return false;
 }
 
 std::pair<ItemType, ItemType> StageBuilder::PiecesOf(MissionKind kind) {
@@ -625,8 +673,10 @@ void StageBuilder::PlaceChameleons() {
 
 void StageBuilder::PlaceMixedCreators() {
     // Creators along the top edge, each dropping its own mixture.
-    PanelType left = kCreators[m_Number / 2 % std::size(kCreators)];
-    PanelType middle = m_Random.Pick(kCreators);
+    // Both take turns along the route, so that every mixture comes now and then.
+    const std::size_t turn = m_Number / 2 % std::size(kCreators);
+    PanelType left = kCreators[turn];
+    PanelType middle = kCreators[(turn + 2) % std::size(kCreators)];
     // Keys open bottles: a creator of keys comes only with room for bottles, else it drops what it pairs.
     const std::vector<int> bottles = PickPairs(Rows(FreeCells(), kSide - 2, kSide - 1), 2);
     if (bottles.empty()) {
