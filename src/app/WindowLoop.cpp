@@ -34,6 +34,7 @@ WindowLoop::WindowLoop(Engine& engine, Window& window)
 }
 
 void WindowLoop::RunUntil(RealClock::time_point end) {
+    int skipping = 0;
     while (!m_Engine.IsQuitting() && RealClock::now() < end) {
         TakeEvents();
         if (m_Window.IsMinimised()) SleepWhileMinimised();
@@ -42,15 +43,26 @@ void WindowLoop::RunUntil(RealClock::time_point end) {
         // A loop that wakes early has no new frame to show.
         if (steps > 0) {
             m_Statistics.steps += steps;
-            ++m_Statistics.framesShown;
+            // Frames that it slept through on purpose were on time too.
+            m_Statistics.framesShown += std::min(steps, 1 + std::exchange(skipping, 0));
             // While only what moves for looks changes, most frames have nothing to draw, and building their
             // draw lists would cost more than the drawings. What the player does is shown at once.
-            if (!std::exchange(m_HadInput, false) && m_Renderer.MaySkipFrame())
-                m_Renderer.SkipFrame();
-            else
+            const int skippable = std::exchange(m_HadInput, false) ? 0 : m_Renderer.FramesThatMaySkip();
+            if (steps <= skippable) {
+                m_Renderer.SkipFrame(steps);
+            } else {
+                m_Renderer.SkipFrame(steps - 1);
                 m_Statistics.framesDrawn += m_Renderer.DrawFrame();
+            }
         }
-        std::this_thread::sleep_until(std::min(m_NextStep, end));
+        // Frames that will be skipped needn't wake the loop: it sleeps until the next drawing is due, or
+        // until the player does something.
+        skipping = m_Engine.GetInput().HasQueued() ? 0 : m_Renderer.FramesThatMaySkip();
+        const RealClock::time_point wake = std::min(m_NextStep + skipping * kStepTime, end);
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - RealClock::now());
+        if (skipping > 0 && wait.count() > 0 && m_Window.WaitForEvent(static_cast<int>(wait.count())))
+            continue;
+        std::this_thread::sleep_until(wake);
     }
 }
 

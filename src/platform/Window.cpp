@@ -170,6 +170,10 @@ void Window::WaitForEvent() {
     SDL_WaitEvent(nullptr);
 }
 
+bool Window::WaitForEvent(int milliseconds) {
+    return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+}
+
 // On a dense display the desktop counts in points of several pixels.
 Vec2 Window::PixelsPerPoint() const {
     glm::ivec2 points{1, 1};

@@ -48,6 +48,8 @@ public:
     Events PollEvents();
     /// Sleeps until there is something to poll.
     void WaitForEvent();
+    /// The same, but for that many milliseconds at most. True when there is something to poll.
+    bool WaitForEvent(int milliseconds);
     /// As of the last poll.
     bool IsMinimised() const { return m_Minimised; }
 

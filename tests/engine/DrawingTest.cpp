@@ -371,7 +371,12 @@ TEST_F(DrawingTest, AFrameMayBeSkippedOnlyWhileWhatMovesForLooksWaitsForItsDrawi
     // The fifth frame draws, as it would have without skipping.
     EXPECT_EQ(skipped, 3);
     EXPECT_TRUE(renderer.DrawFrame());
-    EXPECT_TRUE(renderer.MaySkipFrame());
+    // So the window may sleep through the four after a drawing at once.
+    EXPECT_EQ(renderer.FramesThatMaySkip(), 4);
+    renderer.SkipFrame(4);
+    EXPECT_FALSE(renderer.MaySkipFrame());
+    idle.localPosition.x = 2;
+    EXPECT_TRUE(renderer.DrawFrame());
 
     other.localPosition.y = 1;
     EXPECT_TRUE(renderer.DrawFrame());

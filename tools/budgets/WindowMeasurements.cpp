@@ -67,8 +67,9 @@ public:
         fmt::print(stderr, "Drawing with {}\n", m_Window.DrawingMethod());
     }
 
-    /// `everyFrame` runs between the frames of the loop, as a player would act.
-    Figures Measure(const std::function<void()>& everyFrame = [] {}) {
+    /// `everyFrame` runs between the frames of the loop, as a player would act. Without it the loop runs on
+    /// its own, as in the game.
+    Figures Measure(const std::function<void()>& everyFrame = {}) {
         RunFor(kSettlingSeconds, everyFrame);
         const double cpuBefore = ProcessCpuSeconds();
         const int shownBefore = m_Loop.GetStatistics().framesShown;
@@ -91,6 +92,7 @@ private:
         constexpr auto kFrame = std::chrono::microseconds{16'667};
         const RealClock::time_point end = RealClock::now() + std::chrono::duration_cast<RealClock::duration>(
                                                                  std::chrono::duration<double>{seconds});
+        if (!everyFrame) return m_Loop.RunUntil(end);
         for (RealClock::time_point now = RealClock::now(); now < end; now = RealClock::now()) {
             m_Loop.RunUntil(std::min(end, now + kFrame));
             everyFrame();

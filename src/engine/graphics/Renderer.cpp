@@ -108,9 +108,10 @@ bool Renderer::DrawFrame() {
     return changed;
 }
 
-bool Renderer::MaySkipFrame() const {
-    return m_OnlyAmbientChanged && !m_Invalid && m_FramesSinceDrawing + 1 < kFramesPerAmbientDrawing &&
-           m_ShownSize == m_Canvas.Size() && m_Canvas.HoldsPicture();
+int Renderer::FramesThatMaySkip() const {
+    if (!m_OnlyAmbientChanged || m_Invalid || m_ShownSize != m_Canvas.Size() || !m_Canvas.HoldsPicture())
+        return 0;
+    return std::max(0, kFramesPerAmbientDrawing - 1 - m_FramesSinceDrawing);
 }
 
 const DrawList& Renderer::BuildDrawList() {

@@ -34,11 +34,13 @@ public:
     /// True when nothing but what moves only for looks has changed in the frames since the last drawing, and
     /// its drawing is not due in the next frame. That frame may then be passed by with SkipFrame, which is
     /// cheaper, if the player did nothing: something else that changes in it is drawn a few frames later.
-    bool MaySkipFrame() const;
-    /// Counts the frame towards the next drawing of what moves only for looks, without drawing.
-    void SkipFrame() {
-        ++m_FramesSinceDrawing;
-        ++m_FramesSinceDrift;
+    bool MaySkipFrame() const { return FramesThatMaySkip() > 0; }
+    /// How many of the frames to come may be skipped so, the next drawing being due in the one after.
+    int FramesThatMaySkip() const;
+    /// Counts frames towards the next drawing of what moves only for looks, without drawing.
+    void SkipFrame(int frames = 1) {
+        m_FramesSinceDrawing += frames;
+        m_FramesSinceDrift += frames;
     }
     /// Makes the next frame draw every pixel, as after the window was uncovered.
     void Invalidate() { m_Invalid = true; }
