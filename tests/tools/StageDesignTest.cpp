@@ -226,6 +226,33 @@ TEST(StageFiguresTest, BoardsLookAlikeWhenTheirOutlinesAndWhatStandsOnThemNearly
     EXPECT_FLOAT_EQ(OccupiedShare(oneMore), 1.0f / 81);
 }
 
+TEST(StageFiguresTest, TellsABoardTurnedSidewaysFromAFunnel) {
+    struct FlowCase {
+        const char* name;
+        std::vector<DROP_DIR> rows;  ///< The main direction of each row, top first.
+        bool gravity, funnel;
+    };
+    const FlowCase kFlows[] = {
+        {"straight down, on gravity of its own", std::vector(9, DROP_DIR::U), false, false},
+        {"turned to the left", std::vector(9, DROP_DIR::L), true, false},
+        {"shelves under a drop",
+         {DROP_DIR::U, DROP_DIR::U, DROP_DIR::U, DROP_DIR::R, DROP_DIR::R, DROP_DIR::U, DROP_DIR::U,
+          DROP_DIR::U, DROP_DIR::U},
+         false,
+         true},
+    };
+    for (const FlowCase& test : kFlows) {
+        Stage stage = StageFrom({""});
+        stage.isUseGravity = true;
+        stage.DropDirs.clear();
+        for (int cell = 0; cell < Stage::kCellCount; ++cell)
+            stage.DropDirs.push_back({test.rows[cell / Stage::kSide]});
+        const std::vector<Mechanic> shown = MechanicsShown(stage);
+        EXPECT_EQ(std::ranges::count(shown, Mechanic::Gravity) > 0, test.gravity) << test.name;
+        EXPECT_EQ(std::ranges::count(shown, Mechanic::Funnel) > 0, test.funnel) << test.name;
+    }
+}
+
 TEST(StageDesignTest, EachPartOfTheRouteClimbsToItsHardestStageNearItsEnd) {
     int first = 1;
     for (const int size : GameData::kPartSizes) {

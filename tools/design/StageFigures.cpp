@@ -116,13 +116,17 @@ std::vector<Mechanic> MechanicsShown(const Stage& stage) {
     const auto has = [&](PanelType type) { return panels.contains(type); };
     const auto shows = [&](ItemType item) { return std::ranges::count(stage.items, item) > 0; };
     const auto asks = [&](auto predicate) { return std::ranges::any_of(stage.missionInfo, predicate); };
-    const bool funnel = stage.isUseGravity && std::ranges::any_of(stage.DropDirs, [](const auto& dirs) {
-                            return !dirs.empty() && dirs.front() == DROP_DIR::U;
-                        });
-    const bool sideways =
-        stage.isUseGravity && std::ranges::any_of(stage.DropDirs, [](const auto& dirs) {
-            return !dirs.empty() && (dirs.front() == DROP_DIR::L || dirs.front() == DROP_DIR::R);
-        });
+    const auto mainlyFrom = [&](std::initializer_list<DROP_DIR> sides) {
+        return stage.isUseGravity && std::ranges::any_of(stage.DropDirs, [&](const auto& dirs) {
+                   return !dirs.empty() && std::ranges::find(sides, dirs.front()) != sides.end();
+               });
+    };
+    // A board turned sideways takes every piece from a side; a funnel drops them down the middle onto
+    // sideways shelves. Either alone isn't the other.
+    const bool falls = mainlyFrom({DROP_DIR::U});
+    const bool fromASide = mainlyFrom({DROP_DIR::L, DROP_DIR::R});
+    const bool sideways = fromASide && !falls;
+    const bool funnel = fromASide && falls;
     const bool creatorMix = std::ranges::any_of(panels, [](PanelType type) {
         return static_cast<int>(type) <= static_cast<int>(Creator_Food) &&
                static_cast<int>(type) >= static_cast<int>(Creator_Key_TimeBomb);
