@@ -37,6 +37,15 @@ TEST(StageTrialTest, TellsHowTheStageEnded) {
     EXPECT_THAT(lost.goalsLeft.at(0).count, testing::AllOf(testing::Gt(0), testing::Lt(999)));
 }
 
+TEST(StageTrialTest, TellsWhichGoalsTheFirstMoveMet) {
+    // Two rainbows waiting side by side clear the board, and with it every purple piece that is asked for.
+    const Stage waiting = WithGoals(
+        WithSpawns(StageFrom({"@@"})),
+        {{MissionType::OrderN, MissionKind::Red, 60}, {MissionType::OrderN, MissionKind::Purple, 8}});
+    EXPECT_THAT(PlayStage(waiting, 1).metByFirstMove, ElementsAre(MissionKind::Purple));
+    EXPECT_THAT(PlayStage(StageWithReds(30), 1).metByFirstMove, testing::IsEmpty());
+}
+
 // Stages are tuned in the bare game and played in the whole one.
 TEST(StageTrialTest, ACasualPlayerWinsLessOften) {
     const Stage stage = StageWithReds(60);

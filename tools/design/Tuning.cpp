@@ -45,6 +45,8 @@ constexpr std::uint64_t kCasualSeeds = 3'000'000;
 /// band lets the game's bot go.
 constexpr float kCasualLeast = 0.17f;
 constexpr int kCasualSteps = 6;
+/// A goal that the first move meets spoils a stage more than any miss of the aim, even in a few plays.
+constexpr float kMetAtOnceMiss = 10;
 
 std::int64_t RoundScore(double score) {
     return std::max<std::int64_t>(100, static_cast<std::int64_t>(score / 100) * 100);
@@ -126,9 +128,10 @@ bool InBand(const TunedStage& tuned, int number, float tolerance) {
            tuned.winRate <= band.most - kBandMargin;
 }
 
-/// The same, and a casual player wins often enough too.
+/// The same, a casual player wins often enough too, and no goal is met by the first move: not by a lucky
+/// cascade, nor by the pair that waits on the board.
 bool Fits(const TunedStage& tuned, int number, float tolerance) {
-    return InBand(tuned, number, tolerance) && tuned.casualWinRate >= kCasualLeast;
+    return InBand(tuned, number, tolerance) && tuned.casualWinRate >= kCasualLeast && tuned.metAtOnce == 0;
 }
 
 /// How far the check's wins lie from the aim, counting a place outside the band, or too few casual wins,
@@ -137,15 +140,18 @@ float Miss(const TunedStage& tuned, int number) {
     const WinRateBand band = BandOf(number);
     const float outside = std::max({0.0f, band.least - tuned.winRate, tuned.winRate - band.most});
     const float casualShort = std::max(0.0f, kCasualLeast - tuned.casualWinRate);
-    return std::abs(tuned.winRate - tuned.target) + 2 * outside + 2 * casualShort;
+    return std::abs(tuned.winRate - tuned.target) + 2 * outside + 2 * casualShort +
+           kMetAtOnceMiss * tuned.metAtOnce;
 }
 
-/// The scores of the game bot's wins on `plays` seeds from `seed` on, which moves on past them.
-std::vector<int> WinningScores(const Stage& stage, int plays, std::uint64_t& seed) {
+/// The scores of the game bot's wins on `plays` seeds from `seed` on, which moves on past them. `metAtOnce`
+/// counts on the plays in which the first move met a goal.
+std::vector<int> WinningScores(const Stage& stage, int plays, std::uint64_t& seed, int& metAtOnce) {
     std::vector<int> scores;
     for (int play = 0; play < plays; ++play) {
         const TrialResult result = PlayStage(stage, seed++);
         if (result.IsWon()) scores.push_back(result.score);
+        metAtOnce += result.metByFirstMove.empty() ? 0 : 1;
     }
     return scores;
 }
@@ -168,9 +174,11 @@ void Check(TunedStage& tuned, int number, int plays) {
     int bestMoves = tuned.stage.limit_Move;
     float bestMiss = 2;
     std::uint64_t seed = kCheckSeeds;
+    int checked = 0, metAtOnce = 0;
     const MoveRange range = MovesFor(AskOf(tuned.stage));
     for (int nudge = 0; nudge <= kNudges; ++nudge) {
-        std::vector<int> scores = WinningScores(tuned.stage, plays, seed);
+        std::vector<int> scores = WinningScores(tuned.stage, plays, seed, metAtOnce);
+        checked += plays;
         tuned.winRate = static_cast<float>(scores.size()) / static_cast<float>(plays);
         const float miss = tuned.winRate - tuned.target;
         if (std::abs(miss) < bestMiss) {
@@ -193,10 +201,12 @@ void Check(TunedStage& tuned, int number, int plays) {
         const int next = std::min(range.most, moves + std::max(1, moves / 8));
         if (next == moves || tuned.winRate >= ceiling) break;
         tuned.stage.limit_Move = next;
-        best = WinningScores(tuned.stage, plays, seed);
+        best = WinningScores(tuned.stage, plays, seed, metAtOnce);
+        checked += plays;
         tuned.winRate = static_cast<float>(best.size()) / static_cast<float>(plays);
         tuned.casualWinRate = CasualShare(tuned.stage, plays);
     }
+    tuned.metAtOnce = static_cast<float>(metAtOnce) / static_cast<float>(checked);
     std::vector<int>& scores = best;
     Stage& stage = tuned.stage;
     if (scores.empty()) {

@@ -19,6 +19,7 @@ struct TunedStage {
     float casualWinRate = 0;  ///< The same for the casual player's bot.
     float threeStars = 0;     ///< Of the wins, the share with three stars.
     float twoStars = 0;       ///< Of the wins, the share with two or more.
+    float metAtOnce = 0;      ///< The share of the check's plays in which the first move met a goal.
     int designs = 1;          ///< How many boards were tuned before this one was taken.
 };
 

@@ -305,6 +305,7 @@ int main(int argc, char** argv) {
                                   {"target", result.target},
                                   {"winRate", result.winRate},
                                   {"casualWinRate", result.casualWinRate},
+                                  {"metAtOnce", result.metAtOnce},
                                   {"twoStars", result.twoStars},
                                   {"threeStars", result.threeStars},
                                   {"designs", result.designs}}
@@ -376,6 +377,7 @@ int main(int argc, char** argv) {
                                             {"target", result["target"]},
                                             {"winRate", result["winRate"]},
                                             {"casualWinRate", result["casualWinRate"]},
+                                            {"metAtOnce", result["metAtOnce"]},
                                             {"twoStars", result["twoStars"]},
                                             {"threeStars", result["threeStars"]},
                                             {"scale", result["scale"]},

@@ -1,5 +1,8 @@
 #include "trials/StageTrial.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "core/stage/StageValidation.h"
@@ -17,6 +20,16 @@ namespace {
 
 /// Only a VurevAzu's jump costs no move, and it takes matches to fill one again.
 constexpr int kMostTurnsWithoutMove = 100;
+
+/// The goals that asked for something before and ask for nothing now.
+std::vector<MissionKind> MetSince(const std::vector<MissionInfo>& before,
+                                  const std::vector<MissionInfo>& now) {
+    std::vector<MissionKind> met;
+    for (std::size_t goal = 0; goal < std::min(before.size(), now.size()); ++goal) {
+        if (before[goal].count > 0 && now[goal].count <= 0) met.push_back(now[goal].kind);
+    }
+    return met;
+}
 
 }  // namespace
 
@@ -44,10 +57,13 @@ TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime, BotSkill
     const double startTime = Time::Now();
     const BoardInvariants invariants;
     Bot bot{botSeed, skill};
+    const std::vector<MissionInfo> atStart = missions.List_MsInfo_PC;
+    std::optional<std::vector<MissionKind>> metByFirstMove;
 
     for (int turnsWithoutMove = 0;;) {
         const int movesBefore = match.m_CSD.limit_Move;
-        if (match.IsWaitingForMove()) {
+        const bool moved = match.IsWaitingForMove();
+        if (moved) {
             invariants.Check();
             bot.Move();
         }
@@ -55,6 +71,7 @@ TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime, BotSkill
             return match.IsWaitingForMove() || Player::IsStageOver() ||
                    (skipBonusTime && match.m_MatchState == MatchState::BonusTime);
         });
+        if (moved && !metByFirstMove) metByFirstMove = MetSince(atStart, missions.List_MsInfo_PC);
         if (!match.IsWaitingForMove()) break;
 
         turnsWithoutMove = match.m_CSD.limit_Move < movesBefore ? 0 : turnsWithoutMove + 1;
@@ -65,6 +82,7 @@ TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime, BotSkill
     return {.lostBy = match.m_MatchState == MatchState::GameFail ? missions.m_FailType : FailType::None,
             .movesUsed = moveLimit - match.m_CSD.limit_Move,
             .goalsLeft = missions.List_MsInfo_PC,
+            .metByFirstMove = metByFirstMove.value_or(std::vector<MissionKind>{}),
             .score = match.GameScore,
             .gameSeconds = Time::Now() - startTime};
 }

@@ -26,6 +26,8 @@ struct TrialResult {
     int movesUsed = 0;
     /// Every goal, with what it still asks for.
     std::vector<MissionInfo> goalsLeft;
+    /// The goals that the first move met, with all that it set off. A sound stage leaves none to it.
+    std::vector<MissionKind> metByFirstMove;
     int score = 0;
     double gameSeconds = 0;
 
