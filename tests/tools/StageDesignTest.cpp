@@ -223,6 +223,12 @@ TEST(StageFiguresTest, BoardsLookAlikeWhenTheirOutlinesAndWhatStandsOnThemNearly
     EXPECT_TRUE(LooksAlike(plain, oneMore));
     EXPECT_FALSE(LooksAlike(plain, notched));
     EXPECT_NE(Outline(plain), Outline(notched));
+    EXPECT_FALSE(SameOutline(plain, notched));
+    Stage twoLess = plain;
+    for (const int cell : {0, 8})
+        twoLess.panels[cell].listinfo = {{PanelType::Default_Empty, -1}};
+    EXPECT_NE(Outline(plain), Outline(twoLess));
+    EXPECT_TRUE(SameOutline(plain, twoLess));
     EXPECT_FLOAT_EQ(OccupiedShare(oneMore), 1.0f / 81);
 }
 

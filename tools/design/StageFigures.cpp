@@ -16,6 +16,8 @@ using enum PanelType;
 
 /// Cells that may differ before two boards stop looking alike.
 constexpr int kLookAlikeCells = 6;
+/// Cells by which two outlines may differ and still read as one.
+constexpr int kSameOutlineCells = 2;
 constexpr int kFewestMoves = 15;
 constexpr int kMostMoves = 45;
 constexpr int kMostPerMove = 10;
@@ -92,6 +94,13 @@ std::string Outline(const Stage& stage) {
     for (const Pannels& cell : stage.panels)
         outline += Playable(cell) ? '#' : '.';
     return outline;
+}
+
+bool SameOutline(const Stage& first, const Stage& second) {
+    int differing = 0;
+    for (int cell = 0; cell < Stage::kCellCount; ++cell)
+        differing += Playable(first.panels[cell]) != Playable(second.panels[cell]) ? 1 : 0;
+    return differing <= kSameOutlineCells;
 }
 
 float OccupiedShare(const Stage& stage) {

@@ -14,6 +14,10 @@ namespace snackvolt {
 /// The outline of the board: `#` for a playable cell and `.` for a gap, row by row.
 std::string Outline(const Stage& stage);
 
+/// Whether two boards have what reads as one outline: the same, or a cell or two apart, such as a symmetric
+/// pair of cells less.
+bool SameOutline(const Stage& first, const Stage& second);
+
 /// The share of the playable cells that carry a panel on their floor or a piece that isn't a plain one.
 float OccupiedShare(const Stage& stage);
 

@@ -48,13 +48,13 @@ struct Request {
 /// Stages this near each other never share an outline.
 constexpr int kOutlineDistance = 10;
 
-/// Whether a board would repeat one already chosen: the same outline as a stage near it, or a look like any.
+/// Whether a board would repeat one already chosen: the outline of a stage near it, or a cell or two off it,
+/// or a look like any.
 bool Repeats(int number, const Stage& stage, const std::map<int, Stage>& chosen) {
-    const std::string outline = Outline(stage);
     for (const auto& [other, board] : chosen) {
         if (other == number) continue;
         const bool near = std::abs(other - number) <= kOutlineDistance;
-        if ((near && Outline(board) == outline) || LooksAlike(stage, board)) return true;
+        if ((near && SameOutline(board, stage)) || LooksAlike(stage, board)) return true;
     }
     return false;
 }
