@@ -2,9 +2,11 @@
 """Draws the share of the bots' wins along the route as an SVG, from the lines that autoplay prints.
 
 Usage:
-    autoplay --stages 1-500 --plays 100 --seed 5000000 --bare > game.jsonl
-    autoplay --stages 1-500 --plays 100 --seed 5000000 --bare --bot casual > casual.jsonl
+    stagegen --measure --out resources/Data/Stage --plays 100 --seed 8000000 > game.jsonl
+    stagegen --measure --out resources/Data/Stage --plays 100 --seed 8000000 --bot casual > casual.jsonl
     tools/design/plot_curve.py game.jsonl casual.jsonl > docs/images/win-curve.svg
+
+Only the route's stages are drawn; the special missions' lines are left out.
 """
 import json
 import sys
@@ -14,6 +16,7 @@ WIDTH, HEIGHT, MARGIN = 1000, 340, 40
 # over fifty stages to 25 to 85 %. The casual player's bot wins every stage in a tenth of its plays at least.
 BAND = [(1, 0.85, 1), (20, 0.85, 1), (21, 0.55, 0.95), (100, 0.55, 0.95), (150, 0.25, 0.85), (500, 0.25, 0.85)]
 CASUAL_LEAST = 0.1
+ROUTE_LENGTH = 500
 CURVES = [("#c0392b", "the game's bot"), ("#2c6fbb", "the casual player's bot")]
 
 
@@ -24,7 +27,8 @@ def read(path):
             line = line.strip()
             if line.startswith("{"):
                 row = json.loads(line)
-                points.append((row["stage"], row["wins"] / row["plays"]))
+                if row["stage"] <= ROUTE_LENGTH:
+                    points.append((row["stage"], row["wins"] / row["plays"]))
     if not points:
         sys.exit(f"plot_curve.py: no lines of autoplay in {path}")
     return points
