@@ -313,17 +313,17 @@ TEST_F(DrawingTest, WhenAPartOfTheBackdropChangesWhatLiesBehindItMakesItAtOnce) 
     EXPECT_EQ(renderer.GetStatistics().backdropsDrawn, backdrops + 2);
 }
 
-TEST_F(DrawingTest, WhatMovesOnlyForLooksIsDrawnTwelveTimesASecond) {
+TEST_F(DrawingTest, WhatMovesOnlyForLooksIsDrawnTenTimesASecond) {
     GameObject& idle = AddSprite(Root(), "test_red").Object();
     idle.ambient = true;
     GameObject& other = AddSprite(Root(), "test_green", {50, 0}).Object();
     renderer.DrawFrame();
     int drawn = 0;
     for (int frame = 1; frame <= Time::kFramesPerSecond; ++frame) {
-        idle.localPosition.x = frame % 2;
+        idle.localPosition.x = static_cast<float>(frame % 4);
         drawn += renderer.DrawFrame();
     }
-    EXPECT_EQ(drawn, 12);
+    EXPECT_EQ(drawn, Time::kFramesPerSecond / Renderer::kFramesPerAmbientDrawing);
 
     idle.localPosition.x += 1;
     other.localPosition.y += 1;
@@ -368,12 +368,12 @@ TEST_F(DrawingTest, AFrameMayBeSkippedOnlyWhileWhatMovesForLooksWaitsForItsDrawi
     int skipped = 0;
     for (; renderer.MaySkipFrame(); ++skipped)
         renderer.SkipFrame();
-    // The fifth frame draws, as it would have without skipping.
-    EXPECT_EQ(skipped, 3);
+    // The sixth frame draws, as it would have without skipping.
+    EXPECT_EQ(skipped, Renderer::kFramesPerAmbientDrawing - 2);
     EXPECT_TRUE(renderer.DrawFrame());
-    // So the window may sleep through the four after a drawing at once.
-    EXPECT_EQ(renderer.FramesThatMaySkip(), 4);
-    renderer.SkipFrame(4);
+    // So the window may sleep through the five after a drawing at once.
+    EXPECT_EQ(renderer.FramesThatMaySkip(), Renderer::kFramesPerAmbientDrawing - 1);
+    renderer.SkipFrame(Renderer::kFramesPerAmbientDrawing - 1);
     EXPECT_FALSE(renderer.MaySkipFrame());
     idle.localPosition.x = 2;
     EXPECT_TRUE(renderer.DrawFrame());
@@ -400,20 +400,20 @@ TEST_F(DrawingTest, AWindowDrawsWhatDriftsAtEveryOtherDrawingOfWhatMovesForLooks
         int drawn = 0;
         for (int frame = 1; frame <= Time::kFramesPerSecond; ++frame) {
             cloud.localPosition.x += 0.5f;
-            if (idleMoves) idle.localPosition.x = frame % 2;
+            if (idleMoves) idle.localPosition.x = static_cast<float>(frame % 4);
             drawn += renderer.DrawFrame();
         }
         return drawn;
     };
-    EXPECT_EQ(drawingsInASecond(false), 6);
-    EXPECT_EQ(drawingsInASecond(true), 12);
+    EXPECT_EQ(drawingsInASecond(false), Time::kFramesPerSecond / Renderer::kFramesPerDrift);
+    EXPECT_EQ(drawingsInASecond(true), Time::kFramesPerSecond / Renderer::kFramesPerAmbientDrawing);
 
     // Anything else is drawn at once, and what drifts with it where it was held.
     cloud.localPosition.x = 60;
     other.localPosition.x = 1;
     EXPECT_EQ(At({0, 0}), kGreenPixel);
     EXPECT_NE(At({60, 0}), kGreenPixel);
-    for (int frame = 0; frame < 10 && At({60, 0}) != kGreenPixel; ++frame) {
+    for (int frame = 0; frame < Renderer::kFramesPerDrift && At({60, 0}) != kGreenPixel; ++frame) {
     }
     EXPECT_EQ(At({60, 0}), kGreenPixel);
     SoftwareCanvas wholeCanvas{kSize};

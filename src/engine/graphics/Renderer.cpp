@@ -15,10 +15,6 @@ namespace {
 
 /// How often the pages of what a cover hides are asked for; the cache keeps them far longer.
 constexpr int kFramesBetweenWarmings = 30;
-/// Twelve drawings a second.
-constexpr int kFramesPerAmbientDrawing = 5;
-/// Six: every other one.
-constexpr int kFramesPerDrift = 2 * kFramesPerAmbientDrawing;
 /// The drawn frames over which the back of the list must stay the same before it is drawn as a backdrop.
 constexpr int kFramesBeforeBackdrop = 30;
 /// As the number of parts at the back that the backdrop holds: it holds every part that stands still.

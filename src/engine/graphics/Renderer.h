@@ -27,6 +27,11 @@ public:
         std::size_t textureBytes = 0;
     };
 
+    /// What moves only for looks is drawn ten times a second, at the pace of a drawn cartoon.
+    static constexpr int kFramesPerAmbientDrawing = 6;
+    /// What drifts, five: every other one.
+    static constexpr int kFramesPerDrift = 2 * kFramesPerAmbientDrawing;
+
     explicit Renderer(Canvas& canvas, Surround surround = {});
 
     /// Draws what has changed in the scene since the last time, if anything. True when it drew.

@@ -1,5 +1,7 @@
 #include "match/effects/GravityDisplayer.h"
 
+#include <cmath>
+
 #include "engine/Time.h"
 #include "engine/animation/Curve.h"
 #include "engine/graphics/Layer.h"
@@ -17,6 +19,15 @@ constexpr float kHalfCell = MatchDefine::BoardWidth / 2;
 constexpr float kRippleSeconds = 0.8f;
 constexpr float kPassOnSeconds = 0.15f * kRippleSeconds;
 constexpr float kFadeSeconds = 0.3f;
+/// The arrows are soft light that slides a little way and fades, which nobody follows closely: a new pose
+/// twelve times a second reads as smooth, and the rows of the board under them are drawn again a fifth as
+/// often.
+constexpr float kPoseSeconds = 1.0f / 12;
+
+/// The time of the pose that shows at `time`.
+float PoseTime(float time) {
+    return std::floor(time / kPoseSeconds) * kPoseSeconds;
+}
 
 /// In the order of DROP_DIR.
 constexpr const char* kArrows[] = {"gravity_U", "gravity_D", "gravity_L", "gravity_R"};
@@ -76,7 +87,7 @@ void GravityDisplayer::Join(std::int64_t ripple) {
 Routine GravityDisplayer::Co_Ripple(Vec3 travel) {
     bool passedOn = false;
     for (float time = 0; time < kRippleSeconds; time += Time::Delta()) {
-        const float share = time / kRippleSeconds;
+        const float share = PoseTime(time) / kRippleSeconds;
         ShowAlpha(kAlphaCurve.Evaluate(share));
         target->Object().localPosition = kOffset + travel * kPositionCurve.Evaluate(share);
 
@@ -111,7 +122,7 @@ void GravityDisplayer::Disable() {
 Routine GravityDisplayer::Co_Fade() {
     const float from = target->color.a;
     for (float time = 0; time < kFadeSeconds; time += Time::Delta()) {
-        ShowAlpha(Lerp(from, 0.0f, time / kFadeSeconds));
+        ShowAlpha(Lerp(from, 0.0f, PoseTime(time) / kFadeSeconds));
         co_await NextFrame{};
     }
     ShowAlpha(0);
