@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
@@ -15,6 +16,10 @@ namespace {
 /// Leaves room for the title bar, and for panels that the desktop doesn't report.
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kSmallestSide = 240;
+/// Without a graphics card, Mesa's software rasteriser starts a thread for every core, and the window draws
+/// little at a time: waking many threads for it costs more than the drawing. Two keep a full cascade at 60
+/// frames a second.
+constexpr int kSoftwareRasterThreads = 2;
 
 /// SDL settles for one of these when it finds no display, and the game would then run unseen.
 bool IsUnseenDriver(std::string_view driver) {
@@ -107,6 +112,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Unless the player chose a number; a graphics card's driver doesn't read it.
+    const int rasterThreads = std::min(kSoftwareRasterThreads, std::max(1, SDL_GetCPUCount()));
+    SDL_setenv("LP_NUM_THREADS", std::to_string(rasterThreads).c_str(), /*overwrite=*/0);
 
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     const char* driver = SDL_GetCurrentVideoDriver();
