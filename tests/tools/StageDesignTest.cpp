@@ -13,6 +13,7 @@
 #include "harness/BareGame.h"
 #include "match/goals/StageGoals.h"
 #include "support/StagePicture.h"
+#include "trials/StageTrial.h"
 
 namespace snackvolt {
 namespace {
@@ -344,10 +345,10 @@ TEST_F(ShippedStagesTest, EveryStageIsThereAndNoTwoLookAlike) {
 TEST_F(ShippedStagesTest, OutlinesAreManyAndNoneComesBackWithinTenStages) {
     std::set<std::string> outlines;
     for (int number = 1; number <= GameData::kRouteLength; ++number) {
-        const std::string outline = Outline(stages[number]);
-        outlines.insert(outline);
-        for (int before = std::max(1, number - 10); before < number; ++before)
-            EXPECT_NE(Outline(stages[before]), outline) << "stages " << before << " and " << number;
+        outlines.insert(Outline(stages[number]));
+        for (int before = std::max(1, number - kOutlineDistance); before < number; ++before)
+            EXPECT_FALSE(SameOutline(stages[before], stages[number]))
+                << "stages " << before << " and " << number;
     }
     EXPECT_GE(outlines.size(), 300u);
 }
@@ -386,6 +387,16 @@ TEST_F(ShippedStagesTest, NoGoalIsMetAtTheStartAndEachAsksASensibleAmount) {
     for (const auto& [number, stage] : stages) {
         for (const std::string& fault : GoalFaults(stage))
             ADD_FAILURE() << "stage " << number << ": " << fault;
+    }
+}
+
+TEST_F(ShippedStagesTest, TheGameBotsFirstMoveMeetsNoGoal) {
+    // A waiting pair or a cascade that the board sets up must not win a goal for the player.
+    for (const auto& [number, stage] : stages) {
+        for (const std::uint64_t seed : {1u, 2u}) {
+            const TrialResult result = PlayStage(stage, seed, {.firstMoveOnly = true});
+            EXPECT_THAT(result.metByFirstMove, testing::IsEmpty()) << "stage " << number << ", seed " << seed;
+        }
     }
 }
 

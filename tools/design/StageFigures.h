@@ -18,6 +18,9 @@ std::string Outline(const Stage& stage);
 /// pair of cells less.
 bool SameOutline(const Stage& first, const Stage& second);
 
+/// Stages of the route this near each other never share an outline.
+inline constexpr int kOutlineDistance = 10;
+
 /// The share of the playable cells that carry a panel on their floor or a piece that isn't a plain one.
 float OccupiedShare(const Stage& stage);
 

@@ -45,9 +45,6 @@ struct Request {
     BotSkill bot = BotSkill::Game;
 };
 
-/// Stages this near each other never share an outline.
-constexpr int kOutlineDistance = 10;
-
 /// Whether a board would repeat one already chosen: the outline of a stage near it, or a cell or two off it,
 /// or a look like any.
 bool Repeats(int number, const Stage& stage, const std::map<int, Stage>& chosen) {

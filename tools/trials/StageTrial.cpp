@@ -39,7 +39,7 @@ TrialResult PlayStage(const Stage& stage, std::uint64_t seed, const TrialOptions
         const HeadlessGame game{gameOptions};
         Random::SeedStreams(seed);
         Player::OpenStage(stage);
-        return PlayRunningStage(seed, options.skipBonusTime, options.bot);
+        return PlayRunningStage(seed, options.skipBonusTime, options.bot, options.firstMoveOnly);
     }
 
     ValidateStage(stage);
@@ -47,10 +47,10 @@ TrialResult PlayStage(const Stage& stage, std::uint64_t seed, const TrialOptions
     Random::SeedStreams(seed);
     MatchManager::Instance().m_StageIndex = Player::kLooseStage;
     MatchManager::Instance().StartGame(stage);
-    return PlayRunningStage(seed, options.skipBonusTime, options.bot);
+    return PlayRunningStage(seed, options.skipBonusTime, options.bot, options.firstMoveOnly);
 }
 
-TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime, BotSkill skill) {
+TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime, BotSkill skill, bool firstMoveOnly) {
     const MatchManager& match = MatchManager::Instance();
     const MissionManager& missions = MissionManager::Instance();
     const int moveLimit = match.m_CSD.limit_Move;
@@ -72,7 +72,7 @@ TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime, BotSkill
                    (skipBonusTime && match.m_MatchState == MatchState::BonusTime);
         });
         if (moved && !metByFirstMove) metByFirstMove = MetSince(atStart, missions.List_MsInfo_PC);
-        if (!match.IsWaitingForMove()) break;
+        if (!match.IsWaitingForMove() || (firstMoveOnly && metByFirstMove)) break;
 
         turnsWithoutMove = match.m_CSD.limit_Move < movesBefore ? 0 : turnsWithoutMove + 1;
         if (turnsWithoutMove > kMostTurnsWithoutMove)

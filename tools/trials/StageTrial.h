@@ -18,6 +18,8 @@ struct TrialOptions {
     /// The folder of tables. Empty means the program's own.
     std::string resourceFolder;
     BotSkill bot = BotSkill::Game;
+    /// Ends the play after the bot's first move has settled: enough to learn what that move met.
+    bool firstMoveOnly = false;
 };
 
 struct TrialResult {
@@ -43,6 +45,6 @@ TrialResult PlayStage(const Stage& stage, std::uint64_t seed, const TrialOptions
 
 /// The same for a stage that has just been started in the running game.
 TrialResult PlayRunningStage(std::uint64_t botSeed, bool skipBonusTime = false,
-                             BotSkill skill = BotSkill::Game);
+                             BotSkill skill = BotSkill::Game, bool firstMoveOnly = false);
 
 }  // namespace snackvolt
