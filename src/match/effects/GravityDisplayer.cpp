@@ -1,6 +1,6 @@
 #include "match/effects/GravityDisplayer.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include "engine/Time.h"
 #include "engine/animation/Curve.h"
@@ -20,13 +20,12 @@ constexpr float kRippleSeconds = 0.8f;
 constexpr float kPassOnSeconds = 0.15f * kRippleSeconds;
 constexpr float kFadeSeconds = 0.3f;
 /// The arrows are soft light that slides a little way and fades, which nobody follows closely: a new pose
-/// twelve times a second reads as smooth, and the rows of the board under them are drawn again a fifth as
-/// often.
-constexpr float kPoseSeconds = 1.0f / 12;
+/// twelve times a second reads as smooth. Every arrow takes it on the same frames, so the rows of the board
+/// under them are drawn again a fifth as often.
+constexpr std::int64_t kFramesPerPose = Time::kFramesPerSecond / 12;
 
-/// The time of the pose that shows at `time`.
-float PoseTime(float time) {
-    return std::floor(time / kPoseSeconds) * kPoseSeconds;
+bool TakesNewPose() {
+    return Time::Frame() % kFramesPerPose == 0;
 }
 
 /// In the order of DROP_DIR.
@@ -87,9 +86,11 @@ void GravityDisplayer::Join(std::int64_t ripple) {
 Routine GravityDisplayer::Co_Ripple(Vec3 travel) {
     bool passedOn = false;
     for (float time = 0; time < kRippleSeconds; time += Time::Delta()) {
-        const float share = PoseTime(time) / kRippleSeconds;
-        ShowAlpha(kAlphaCurve.Evaluate(share));
-        target->Object().localPosition = kOffset + travel * kPositionCurve.Evaluate(share);
+        if (TakesNewPose()) {
+            const float share = time / kRippleSeconds;
+            ShowAlpha(kAlphaCurve.Evaluate(share));
+            target->Object().localPosition = kOffset + travel * kPositionCurve.Evaluate(share);
+        }
 
         if (time > kPassOnSeconds && !std::exchange(passedOn, true)) {
             // A ripple visits each cell once, or it would circle for ever where the directions do.
@@ -122,7 +123,7 @@ void GravityDisplayer::Disable() {
 Routine GravityDisplayer::Co_Fade() {
     const float from = target->color.a;
     for (float time = 0; time < kFadeSeconds; time += Time::Delta()) {
-        ShowAlpha(Lerp(from, 0.0f, PoseTime(time) / kFadeSeconds));
+        if (TakesNewPose()) ShowAlpha(Lerp(from, 0.0f, time / kFadeSeconds));
         co_await NextFrame{};
     }
     ShowAlpha(0);
